@@ -1,0 +1,33 @@
+# Build, run and test Tarvolin. `make run` and `make test` install what is missing first.
+BUILD := build
+PLAY := play
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# The game runs from play/, so its settings and high-score files persist between runs.
+run: build
+	@mkdir -p $(PLAY)
+	@cp -n wordlists/*.hwl $(PLAY)/ 2>/dev/null || true
+	@cp resources/help/Tarvolin.HLP $(PLAY)/ 2>/dev/null || true
+	cd $(PLAY) && ../$(BUILD)/tarvolin
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/tests/tarvolin_bench
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,211 @@
+// The shared helpers: line reading, integer text, I/O error texts, the report rule, the draw.
+#include "files/Errors.h"
+#include "files/IntegerText.h"
+#include "files/LineReader.h"
+#include "files/TextFile.h"
+#include "game/BoundedString.h"
+#include "game/Random.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace tarvolin {
+namespace {
+
+std::vector<std::string> ReadLines(const std::string& bytes, int count, std::size_t bufferSize = 64 * 1024)
+{
+    StringSource source(bytes);
+    LineReader reader(source, bufferSize);
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) lines.push_back(reader.ReadLine());
+    return lines;
+}
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+TEST(LineReaderTest, SplitsLinesAsTheGameStoresThem)
+{
+    const std::vector<LineCase> cases = {
+        {"crlf", "one\r\ntwo\r\n", {"one", "two", "", ""}},
+        {"bare cr", "one\rtwo", {"one", "two", ""}},
+        {"bare lf is a character", "one\ntwo\r\nthree", {"one\ntwo", "three", ""}},
+        {"ctrl-z ends line and file", "one\x1atwo\r\n", {"one", "", ""}},
+        {"ctrl-z after a line", "one\r\n\x1a" "two\r\n", {"one", "", ""}},
+        {"cr cr gives an empty line", "a\r\rb", {"a", "", "b"}},
+        {"lf after cr only once", "a\r\n\nb\r\n", {"a", "\nb", ""}},
+        {"empty file", "", {"", "", ""}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadLines(c.bytes, static_cast<int>(c.lines.size())), c.lines) << c.name;
+        // The same with a buffer of one byte, so every boundary falls between reads.
+        EXPECT_EQ(ReadLines(c.bytes, static_cast<int>(c.lines.size()), 1), c.lines) << c.name << " (1-byte buffer)";
+    }
+}
+
+TEST(LineReaderTest, ReadsALongLineWholeAndSkipsLines)
+{
+    const std::string longLine(200000, 'x');
+    StringSource source("skip me\r\n" + longLine + "\r\nlast");
+    LineReader reader(source, 4096);
+    reader.SkipLine();
+    EXPECT_EQ(reader.ReadLine(), longLine);
+    EXPECT_EQ(reader.ReadLine(), "last");
+}
+
+TEST(FormatLinesTest, EndsEveryLineWithCrLf)
+{
+    EXPECT_EQ(FormatLines({"a", "", "b c"}), "a\r\n\r\nb c\r\n");
+    EXPECT_EQ(FormatLines({}), "");
+}
+
+TEST(IntegerTextTest, AcceptsExactlyTheIntegerForms)
+{
+    const std::vector<std::pair<std::string, std::int32_t>> good = {
+        {"0", 0}, {"42", 42}, {"   7", 7}, {"+5", 5}, {"-5", -5}, {"007", 7},
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"$FF", 255}, {"$ff", 255}, {"$7FFFFFFF", 2147483647}, {"$FFFFFFFF", -1}, {"  $10", 16},
+        {"$00000000000A", 10},
+    };
+    for (const auto& [text, value] : good) EXPECT_EQ(IntegerFromText(text), value) << text;
+
+    const std::vector<std::string> bad = {
+        "", " ", "abc", "12 ", "1 2", "\t5", "+", "-", "$", "-$5", "+$5", "$G", "2147483648",
+        "-2147483649", "$100000000", "1.0", "0x10", "5\r",
+    };
+    for (const auto& text : bad) {
+        try {
+            IntegerFromText(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(ErrorReportTextTest, AddsAFullStopAfterCharactersAboveTheDot)
+{
+    EXPECT_EQ(ErrorReportText("File not found"), "File not found.");
+    EXPECT_EQ(ErrorReportText("I/O error 5"), "I/O error 5.");
+    EXPECT_EQ(ErrorReportText("Done."), "Done.");
+    EXPECT_EQ(ErrorReportText("Stop!"), "Stop!");
+    EXPECT_EQ(ErrorReportText("'abc' is not a valid integer value"), "'abc' is not a valid integer value.");
+    EXPECT_EQ(ErrorReportText("quoted'"), "quoted'");  // "'" is below "."
+    EXPECT_EQ(ErrorReportText(""), "");
+}
+
+TEST(RandomGeneratorTest, AdvancesAsALinearCongruentialGenerator)
+{
+    RandomGenerator random(12345);
+    std::vector<std::uint32_t> draws;
+    for (int i = 0; i < 5; ++i) draws.push_back(random.Draw(100));
+    EXPECT_EQ(draws, (std::vector<std::uint32_t>{38, 28, 7, 55, 63}));
+    EXPECT_EQ(random.State(), 2721613530u);
+
+    RandomGenerator zero(0);
+    EXPECT_EQ(zero.Draw(0), 0u);
+    EXPECT_EQ(zero.State(), 1u) << "a draw with bound 0 still advances the state";
+    EXPECT_LT(MillisecondsSinceMidnightUtc(), 86400000u);
+}
+
+TEST(BoundedStringTest, CutsLongerTextSilently)
+{
+    BoundedString<3> text("abcdef");
+    EXPECT_EQ(text.str(), "abc");
+    text = "xy";
+    EXPECT_EQ(text.str(), "xy");
+}
+
+TEST(IoErrorTest, NamesTheFailureAsThePlayerSeesIt)
+{
+    testing::TempFolder folder;
+    const auto text = [](int err, const std::string& path) { return std::string(IoErrorFromErrno(err, path).what()); };
+    EXPECT_EQ(text(ENOENT, folder.path() + "/missing.txt"), "File not found");
+    EXPECT_EQ(text(ENOENT, folder.path() + "/no-such-folder/missing.txt"), "Invalid filename");
+    EXPECT_EQ(text(ENOENT, "relative-missing.txt"), "File not found");
+    EXPECT_EQ(text(EMFILE, "x"), "Too many open files");
+    EXPECT_EQ(text(EACCES, "x"), "File access denied");
+    EXPECT_EQ(text(EIO, "x"), "I/O error 5");
+    EXPECT_EQ(text(ENOSPC, "x"), "I/O error 28");
+}
+
+TEST(TextFileTest, OpeningFailuresCarryTheirTexts)
+{
+    testing::TempFolder folder;
+    const auto openError = [](const std::string& path) {
+        try {
+            TextFileReader reader(path);
+        } catch (const IoError& e) {
+            return std::string(e.what());
+        }
+        return std::string("opened");
+    };
+    EXPECT_EQ(openError(folder.path() + "/missing.hwl"), "File not found");
+    EXPECT_EQ(openError(folder.path() + "/missing/list.hwl"), "Invalid filename");
+    EXPECT_EQ(openError(folder.path()), "File access denied");
+}
+
+TEST(TextFileTest, WritesExactBytesAndReadsThemBack)
+{
+    testing::TempFolder folder;
+    const std::string path = folder.path() + "/out.txt";
+    WriteTextFile(path, {"first", "", "third"});
+    EXPECT_EQ(folder.Read("out.txt"), "first\r\n\r\nthird\r\n");
+    WriteTextFile(path, {"only"});
+    EXPECT_EQ(folder.Read("out.txt"), "only\r\n") << "the whole file is replaced";
+    TextFileReader reader(path);
+    EXPECT_EQ(reader.ReadLine(), "only");
+    EXPECT_EQ(reader.ReadLine(), "");
+    reader.Close();
+}
+
+TEST(TextFileTest, ReplacementFailsWhereAPlainOpenForWritingWould)
+{
+    testing::TempFolder folder;
+    EXPECT_THROW(
+        {
+            try {
+                WriteTextFile(folder.path() + "/missing/out.txt", {"x"});
+            } catch (const IoError& e) {
+                EXPECT_STREQ(e.what(), "Invalid filename");
+                throw;
+            }
+        },
+        IoError);
+
+    // A symbolic link is replaced at its target and stays a link.
+    folder.Write("target.txt", "old\r\n");
+    ASSERT_EQ(symlink("target.txt", (folder.path() + "/link.txt").c_str()), 0);
+    WriteTextFile(folder.path() + "/link.txt", {"new"});
+    EXPECT_EQ(folder.Read("target.txt"), "new\r\n");
+    struct stat info {};
+    ASSERT_EQ(lstat((folder.path() + "/link.txt").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+}
+
+TEST(TextFileTest, ReadOnlyFileIsLeftUntouchedForAnOrdinaryUser)
+{
+    testing::TempFolder folder;
+    folder.Write("scores.hsc", "keep\r\n");
+    chmod((folder.path() + "/scores.hsc").c_str(), 0444);
+    chmod(folder.path().c_str(), 0777);
+    const std::string result = testing::RunAsNobody([&] {
+        try {
+            WriteTextFile(folder.path() + "/scores.hsc", {"lost"});
+        } catch (const IoError& e) {
+            return std::string(e.what());
+        }
+        return std::string("written");
+    });
+    EXPECT_EQ(result, "File access denied");
+    EXPECT_EQ(folder.Read("scores.hsc"), "keep\r\n");
+}
+
+}  // namespace
+}  // namespace tarvolin

@@ -1,0 +1,305 @@
+// The rules of a word and a series, driven through a recording fake of the main window.
+#include "game/Rules.h"
+#include "RecordingWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvolin {
+namespace {
+
+using testing::RecordingWindow;
+
+class RulesTest : public ::testing::Test {
+protected:
+    RulesTest() { SetProgramStartValues(state, 1); }
+
+    // What the Go! button does around BeginWord, once the pictures are loaded.
+    void Go(const std::string& line)
+    {
+        BeginWord(state, line);
+        window.SetCaption(Caption::Panel1, MaskText(state));
+        state.WordInPlay = true;
+        window.SetButtonEnabled(CommandButton::Start, false);
+        state.StagesLoaded = true;
+        window.DrawStage();
+        state.LettersEnabled = true;
+        window.SetLettersEnabled();
+    }
+    void Click(const std::string& letters)
+    {
+        for (char letter : letters) LetterClick(state, window, letter);
+    }
+    // Plays one word to its end: won by its own letters, or lost by ten misses.
+    void PlayWord(bool win)
+    {
+        Go("CAT");
+        Click(win ? "CAT" : "BDEFGHIJKL");
+    }
+
+    TGameState state;
+    RecordingWindow window{state};
+};
+
+TEST_F(RulesTest, ProgramStartsWithAFreshSeries)
+{
+    EXPECT_EQ(state.Score, 1000);
+    EXPECT_EQ(state.WordsPlayed, 0);
+    EXPECT_FALSE(state.WordDone) << "no word is open, but the letters are disabled then";
+    EXPECT_FALSE(state.StagesLoaded);
+    EXPECT_EQ(MaskText(state), "");
+}
+
+TEST_F(RulesTest, BeginWordCutsUpperCasesAndMasks)
+{
+    struct Case {
+        std::string line, word, mask;
+    };
+    const std::vector<Case> cases = {
+        {"apple", "APPLE", "*****"},
+        {"abcdefghijklmnopqrstuvwxy", "ABCDEFGHIJKLMNOPQR", std::string(18, '*')},
+        {"caf\xe9 au-lait", "CAF\xe9 AU-LAIT", std::string(12, '*')},
+        {"MiXeD", "MIXED", "*****"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        BeginWord(state, c.line);
+        EXPECT_EQ(state.SecretWord.str(), c.word) << c.line;
+        EXPECT_EQ(state.LastWord.str(), c.word) << c.line;
+        EXPECT_EQ(MaskText(state), c.mask) << c.line;
+        EXPECT_EQ(state.Mask[18], '\0');
+        EXPECT_FALSE(state.WordDone);
+    }
+}
+
+TEST_F(RulesTest, EachOccurrenceOfALetterScoresOnItsOwn)
+{
+    Go("apple");
+    Click("P");
+    EXPECT_EQ(MaskText(state), "*PP**");
+    EXPECT_EQ(state.SecretWord.str(), "A--LE");
+    EXPECT_EQ(state.FoundCount, 2);
+    EXPECT_EQ(state.Score, 1040);
+    EXPECT_FALSE(state.StageChanged);
+    EXPECT_EQ(window.disabledLetters, std::set<char>{'P'});
+    EXPECT_EQ(window.caption(Caption::Panel1), "*PP**");
+    EXPECT_EQ(window.caption(Caption::Panel2), "Score: 1040");
+
+    Click("AL");
+    EXPECT_FALSE(state.WordDone) << "the word is won only by its last letter";
+    Click("E");
+    EXPECT_TRUE(state.WordDone);
+    EXPECT_FALSE(state.WordLost);
+}
+
+TEST_F(RulesTest, WordsSettleWithTheirScoresAndStatistics)
+{
+    struct Case {
+        const char* name;
+        std::string word, letters;
+        int score;
+        std::string stats, panel1;
+        int gauge, stage;
+    };
+    const std::vector<Case> cases = {
+        {"won after two misses", "BREAD", "ZQBREAD", 1110, "1/1 guessed", "BREAD", 100, 2},
+        {"lost after three hits", "ABCD", "ABCEFGHIJKLMN", 810, "0/1 guessed", "ABCD", 0, 10},
+    };
+    for (const auto& c : cases) {
+        SetProgramStartValues(state, 1);
+        Go(c.word);
+        Click(c.letters);
+        EXPECT_EQ(state.Score, c.score) << c.name;
+        EXPECT_EQ(window.caption(Caption::Guess), c.stats) << c.name;
+        EXPECT_EQ(window.caption(Caption::Panel1), c.panel1) << c.name;
+        EXPECT_EQ(window.caption(Caption::Panel2), "Score: " + std::to_string(c.score)) << c.name;
+        EXPECT_EQ(window.gauge, c.gauge) << c.name;
+        EXPECT_EQ(window.stage, c.stage) << c.name;
+        EXPECT_EQ(window.button(CommandButton::Start), true) << c.name;
+        EXPECT_FALSE(state.WordInPlay) << c.name;
+        EXPECT_TRUE(window.messages.empty()) << c.name;
+    }
+}
+
+TEST_F(RulesTest, GaugeShowsTheWholePercentOfWordsGuessed)
+{
+    PlayWord(true);
+    PlayWord(false);
+    PlayWord(false);
+    EXPECT_EQ(window.gauge, 33);
+    EXPECT_EQ(window.caption(Caption::Guess), "1/3 guessed");
+    SetProgramStartValues(state, 1);
+    PlayWord(true);
+    PlayWord(true);
+    PlayWord(false);
+    EXPECT_EQ(window.gauge, 66);
+}
+
+TEST_F(RulesTest, NegativeScoreMessageComesBeforeTheDisplaysAreRefreshed)
+{
+    Go("CAT");
+    state.Score = 30;
+    Click("BDEFGHIJKL");
+    ASSERT_EQ(window.messages.size(), 1u);
+    const auto& message = window.messages[0];
+    EXPECT_EQ(message.text, "Your score is below zero.. Game will restart?");
+    EXPECT_EQ(message.kind, MessageKind::Information);
+    EXPECT_EQ(message.buttons, MessageButtons::Ok);
+    // Statistics already count the lost word; word, score and picture still show the ninth miss.
+    EXPECT_EQ(message.captions.at(Caption::Guess), "0/1 guessed");
+    EXPECT_EQ(message.gauge, 0);
+    EXPECT_EQ(message.captions.at(Caption::Panel2), "Score: -150");
+    EXPECT_EQ(message.captions.at(Caption::Panel1), "***");
+    EXPECT_EQ(message.stage, 9);
+
+    // OK restarts the game.
+    EXPECT_EQ(state.Score, 1000);
+    EXPECT_EQ(window.caption(Caption::Guess), "0/0 guessed");
+    EXPECT_EQ(window.caption(Caption::Panel1), "") << "the lost word is not shown after the restart";
+    EXPECT_EQ(window.caption(Caption::Panel2), "Score: 1000");
+    EXPECT_EQ(window.stage, 0);
+    EXPECT_FALSE(window.lettersEnabled);
+}
+
+TEST_F(RulesTest, ClosingTheNegativeScoreMessagePlaysOn)
+{
+    Go("CAT");
+    state.Score = 30;
+    window.answers = {MessageResult::Cancel};
+    Click("BDEFGHIJKL");
+    EXPECT_EQ(state.Score, -220);
+    EXPECT_EQ(state.WordsPlayed, 1);
+    EXPECT_EQ(window.caption(Caption::Panel1), "CAT");
+    EXPECT_EQ(window.caption(Caption::Panel2), "Score: -220");
+    EXPECT_EQ(window.stage, 10);
+}
+
+TEST_F(RulesTest, ScoreBelowZeroMidWordShowsNoMessage)
+{
+    Go("CAT");
+    state.Score = 0;
+    Click("B");
+    EXPECT_EQ(window.caption(Caption::Panel2), "Score: -20");
+    EXPECT_TRUE(window.messages.empty());
+}
+
+TEST_F(RulesTest, CharactersOtherThanLettersCanNeverBeRevealed)
+{
+    Go("NEW YORK");
+    Click("NEWYORK");
+    EXPECT_FALSE(state.WordDone);
+    EXPECT_EQ(MaskText(state), "NEW*YORK");
+    Click("ABCDFGHIJL");
+    EXPECT_TRUE(state.WordLost);
+    EXPECT_EQ(window.caption(Caption::Panel1), "NEW YORK");
+
+    // Seventeen letters and a space: all 26 letters leave it open with nine misses.
+    Go("ABCDEFGH IJKLMNOPQ");
+    window.buttons.clear();
+    Click("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_FALSE(state.WordDone);
+    EXPECT_EQ(state.MissCount, 9);
+    EXPECT_FALSE(window.button(CommandButton::Start).has_value()) << "Go! stays disabled";
+
+    // An empty word is never won either.
+    Go("");
+    Click("A");
+    EXPECT_FALSE(state.WordDone);
+}
+
+TEST_F(RulesTest, ClicksAfterTheTenthMissChangeNothingButRedraw)
+{
+    Go("CAT");
+    Click("BDEFGHIJKL");
+    const int score = state.Score;
+    const int draws = window.drawCount;
+    window.disabledLetters.clear();
+    window.SetCaption(Caption::Panel1, "");
+    Click("M");
+    EXPECT_EQ(state.Score, score);
+    EXPECT_EQ(state.MissCount, 10);
+    EXPECT_TRUE(window.disabledLetters.empty());
+    EXPECT_EQ(window.drawCount, draws + 1);
+    EXPECT_EQ(window.caption(Caption::Panel1), "CAT");
+    EXPECT_EQ(state.WordsPlayed, 1);
+}
+
+TEST_F(RulesTest, LetterWithNoWordOpenOnlyRefreshesTheDisplays)
+{
+    ResetGame(state, window);
+    window.captions.clear();
+    Click("A");
+    EXPECT_EQ(state.Score, 1000);
+    EXPECT_TRUE(window.disabledLetters.empty());
+    EXPECT_EQ(window.caption(Caption::Panel2), "Score: 1000");
+}
+
+TEST_F(RulesTest, ResetBeginsANewGame)
+{
+    PlayWord(true);
+    ResetGame(state, window);
+    EXPECT_EQ(state.Score, 1000);
+    EXPECT_EQ(state.WordsPlayed, 0);
+    EXPECT_EQ(state.StatsText.str(), "0/0 guessed");
+    EXPECT_TRUE(state.SecretWord.empty());
+    EXPECT_TRUE(state.LastWord.empty());
+    EXPECT_TRUE(state.WordDone);
+    EXPECT_FALSE(state.WordInPlay);
+    EXPECT_EQ(window.caption(Caption::Panel1), "");
+    EXPECT_EQ(window.caption(Caption::Guess), "0/0 guessed");
+    EXPECT_EQ(window.button(CommandButton::Start), true);
+    EXPECT_FALSE(window.lettersEnabled);
+
+    // Before the pictures are loaded nothing is drawn.
+    TGameState fresh;
+    SetProgramStartValues(fresh, 1);
+    RecordingWindow freshWindow(fresh);
+    ResetGame(fresh, freshWindow);
+    EXPECT_EQ(freshWindow.stage, -1);
+}
+
+TEST_F(RulesTest, NewGameOnlyWhenConfirmed)
+{
+    Go("CAT");
+    Click("C");
+    window.answers = {MessageResult::No};
+    NewGameClick(state, window);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].text, "Are you sure you want to start a new game?");
+    EXPECT_EQ(window.messages[0].kind, MessageKind::Confirm);
+    EXPECT_EQ(window.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(state.Score, 1020);
+    EXPECT_FALSE(state.WordDone);
+
+    NewGameClick(state, window);
+    EXPECT_EQ(state.Score, 1000);
+    EXPECT_TRUE(state.WordDone);
+}
+
+TEST_F(RulesTest, FiftiethWordEndsTheSeriesOnce)
+{
+    for (int i = 0; i < 49; ++i) PlayWord(true);
+    EXPECT_EQ(window.endOfSeriesCount, 0);
+    int playedWhenCalled = -1;
+    window.onEndOfSeries = [&] { playedWhenCalled = state.WordsPlayed; };
+    PlayWord(true);
+    EXPECT_EQ(window.endOfSeriesCount, 1);
+    EXPECT_EQ(playedWhenCalled, 50);
+    EXPECT_EQ(window.caption(Caption::Guess), "50/50 guessed") << "the statistics are shown first";
+}
+
+TEST_F(RulesTest, FiftiethWordBelowZeroEndsTheSeriesOnlyWhenTheMessageIsClosed)
+{
+    for (const auto answer : {MessageResult::Ok, MessageResult::Cancel}) {
+        SetProgramStartValues(state, 1);
+        window.endOfSeriesCount = 0;
+        for (int i = 0; i < 49; ++i) PlayWord(true);
+        state.Score = 10;
+        window.answers = {answer};
+        PlayWord(false);
+        EXPECT_EQ(window.endOfSeriesCount, answer == MessageResult::Ok ? 0 : 1);
+        EXPECT_EQ(state.WordsPlayed, answer == MessageResult::Ok ? 0 : 50);
+    }
+}
+
+}  // namespace
+}  // namespace tarvolin
