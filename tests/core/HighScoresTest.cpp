@@ -1,0 +1,349 @@
+// The high-score table on real files: default file, ranking, insertion, saving, odd names.
+#include "files/Errors.h"
+#include "files/HighScores.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <sys/stat.h>
+
+namespace tarvolin {
+namespace {
+
+const std::string DefaultFile = [] {
+    std::string bytes;
+    for (int i = 0; i < 10; ++i) bytes += "Nobody\r\n1000\r\n0\r\n";
+    return bytes;
+}();
+
+// The file bytes for rows named "P1".."P10" with these scores and "7" guessed.
+std::string FileWithScores(const std::vector<std::string>& scores)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        bytes += "P" + std::to_string(i + 1) + "\r\n" + scores[i] + "\r\n7\r\n";
+    return bytes;
+}
+
+std::vector<std::string> ScoreColumn(const THighScoreTable& table)
+{
+    std::vector<std::string> scores;
+    for (const auto& row : table) scores.push_back(row.Score);
+    return scores;
+}
+
+std::set<std::string> Listing(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string IoErrorText(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const IoError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+class HighScoresTest : public ::testing::Test {
+protected:
+    HighScoresTest()
+    {
+        state.StartDir = folder.path();
+        state.WordListName = "Animals";
+    }
+
+    testing::TempFolder folder;
+    testing::CurrentDirectoryGuard cwd;  // declared after the folder: restored before it is removed
+    TGameState state;
+    THighScoreTable table;
+};
+
+TEST_F(HighScoresTest, FirstLoadWritesTheDefaultFileAndShowsIt)
+{
+    LoadHighScores(state, table);
+    EXPECT_EQ(state.HighScoreFileName, "Animals.hsc");
+    EXPECT_EQ(folder.Read("Animals.hsc"), DefaultFile);
+    for (const auto& row : table) EXPECT_EQ(row, (THighScoreRow{"Nobody", "1000", "0"}));
+}
+
+TEST_F(HighScoresTest, RanksStrictlyBelowAndInsertsByShiftingDown)
+{
+    folder.Write("Animals.hsc", FileWithScores({"1500", "1200", "1000", "1000", "1000", "1000", "1000", "1000", "1000", "1000"}));
+    LoadHighScores(state, table);
+
+    const std::vector<std::pair<std::int32_t, std::int32_t>> scoreToRank = {
+        {1100, 3}, {2000, 1}, {1500, 2}, {1501, 1}, {1201, 2}, {1200, 3}, {1001, 3}, {1000, 0}, {-50, 0},
+    };
+    for (const auto& [score, rank] : scoreToRank) {
+        RankScore(state, table, score);
+        EXPECT_EQ(state.EntryRank, rank) << "score " << score;
+    }
+
+    RankScore(state, table, 1100);
+    state.EntryName = "Ann";
+    state.EntryScore = "1100";
+    state.EntryGuessed = "40";
+    InsertEntry(state, table);
+    EXPECT_EQ(ScoreColumn(table),
+              (std::vector<std::string>{"1500", "1200", "1100", "1000", "1000", "1000", "1000", "1000", "1000", "1000"}));
+    EXPECT_EQ(table[1], (THighScoreRow{"P2", "1200", "7"}));
+    EXPECT_EQ(table[2], (THighScoreRow{"Ann", "1100", "40"}));
+    EXPECT_EQ(table[3], (THighScoreRow{"P3", "1000", "7"}));
+    EXPECT_EQ(table[9], (THighScoreRow{"P9", "1000", "7"})) << "the old tenth row is dropped";
+    EXPECT_EQ(folder.Read("Animals.hsc").substr(0, 14), "P1\r\n1500\r\n7\r\nP") << "inserting writes nothing";
+}
+
+TEST_F(HighScoresTest, DefaultTableTakesOnlyScoresAboveAThousand)
+{
+    LoadHighScores(state, table);
+    RankScore(state, table, 1000);
+    EXPECT_EQ(state.EntryRank, 0);
+    RankScore(state, table, 1001);
+    EXPECT_EQ(state.EntryRank, 1);
+}
+
+TEST_F(HighScoresTest, RankTenReplacesOnlyTheLastRow)
+{
+    folder.Write("Animals.hsc", FileWithScores({"1900", "1800", "1700", "1600", "1500", "1400", "1300", "1200", "1100", "1000"}));
+    LoadHighScores(state, table);
+    const THighScoreTable before = table;
+
+    RankScore(state, table, 1050);
+    ASSERT_EQ(state.EntryRank, 10);
+    state.EntryName = "Last";
+    state.EntryScore = "1050";
+    state.EntryGuessed = "30";
+    InsertEntry(state, table);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(table[i], before[i]) << "row " << i + 1;
+    EXPECT_EQ(table[9], (THighScoreRow{"Last", "1050", "30"}));
+}
+
+TEST_F(HighScoresTest, InsertEntryIgnoresRanksOutsideTheTable)
+{
+    LoadHighScores(state, table);
+    const THighScoreTable before = table;
+    state.EntryName = "Out";
+    for (std::int32_t rank : {0, -1, 11, 1000}) {
+        state.EntryRank = rank;
+        InsertEntry(state, table);
+        EXPECT_EQ(table, before) << "rank " << rank;
+    }
+}
+
+TEST_F(HighScoresTest, ShortFileLoadsEmptyCellsAndLongFileIsCutAtSave)
+{
+    folder.Write("Animals.hsc", "Ann\r\n1300\r\n");
+    LoadHighScores(state, table);
+    EXPECT_EQ(table[0], (THighScoreRow{"Ann", "1300", ""}));
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(table[i], THighScoreRow{}) << "row " << i + 1;
+    EXPECT_EQ(folder.Read("Animals.hsc"), "Ann\r\n1300\r\n") << "an existing file is not rewritten on load";
+
+    folder.Write("Animals.hsc", DefaultFile + "extra\r\nlines\r\n");
+    LoadHighScores(state, table);
+    for (const auto& row : table) EXPECT_EQ(row, (THighScoreRow{"Nobody", "1000", "0"}));
+    SaveHighScores(state, table);
+    EXPECT_EQ(folder.Read("Animals.hsc"), DefaultFile);
+}
+
+TEST_F(HighScoresTest, ListsWithTheSameNameShareOneFile)
+{
+    state.ChosenListPath = "/lists/one/animals.hwl";
+    state.PendingEntry = true;
+    state.EntryRank = 1;
+    state.EntryName = "Ann";
+    state.EntryScore = "1400";
+    state.EntryGuessed = "45";
+    LoadHighScores(state, table);
+    SaveHighScores(state, table);
+
+    TGameState other;
+    other.StartDir = folder.path();
+    other.WordListName = "Animals";
+    other.ChosenListPath = "/lists/two/more-animals.hwl";
+    THighScoreTable otherTable;
+    LoadHighScores(other, otherTable);
+    EXPECT_EQ(otherTable, table);
+    EXPECT_EQ(Listing(folder.path()), (std::set<std::string>{"Animals.hsc"}));
+}
+
+TEST_F(HighScoresTest, EmptyListNameLoadsNothingAndSavesTheCellsToDotHsc)
+{
+    state.WordListName = "";
+    state.PendingEntry = true;
+    state.EntryRank = 1;
+    state.EntryName = "Ann";
+    LoadHighScores(state, table);
+    EXPECT_EQ(state.HighScoreFileName, ".hsc");
+    EXPECT_EQ(table, THighScoreTable{}) << "no default rows and no entry";
+    EXPECT_TRUE(Listing(folder.path()).empty()) << "nothing is created";
+
+    SaveHighScores(state, table);
+    std::string empty;
+    for (int i = 0; i < 30; ++i) empty += "\r\n";
+    EXPECT_EQ(folder.Read(".hsc"), empty);
+
+    // Cells held from an earlier list stay as they are and are what is saved.
+    table[0] = {"Kept", "1234", "12"};
+    LoadHighScores(state, table);
+    EXPECT_EQ(table[0], (THighScoreRow{"Kept", "1234", "12"}));
+    SaveHighScores(state, table);
+    EXPECT_EQ(folder.Read(".hsc"), "Kept\r\n1234\r\n12\r\n" + empty.substr(6));
+}
+
+TEST_F(HighScoresTest, ReadOnlyFileFailsToSaveAndStaysAsItWas)
+{
+    LoadHighScores(state, table);
+    const std::string file = folder.File("Animals.hsc");
+    chmod(file.c_str(), 0444);
+    chmod(folder.path().c_str(), 0777);
+
+    THighScoreTable changed = table;
+    changed[0] = {"Ann", "1500", "44"};
+    const auto saveChanged = [&] { return IoErrorText([&] { SaveHighScores(state, changed); }); };
+    EXPECT_EQ(testing::RunAsNobody(saveChanged), "File access denied");
+    EXPECT_EQ(folder.Read("Animals.hsc"), DefaultFile);
+    EXPECT_EQ(Listing(folder.path()), (std::set<std::string>{"Animals.hsc"})) << "no temporary file is left";
+
+    // Once the file may be written again the same save goes through.
+    chmod(file.c_str(), 0666);
+    EXPECT_EQ(testing::RunAsNobody(saveChanged), "no error");
+    EXPECT_EQ(folder.Read("Animals.hsc").substr(0, 15), "Ann\r\n1500\r\n44\r\n");
+}
+
+TEST(HighScoreFileNameTest, KeepsOrdinaryNamesAndDefusesPathsAndControls)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Animals", "Animals.hsc"},
+        {"", ".hsc"},
+        {"Dieren en \xe9\xff", "Dieren en \xe9\xff.hsc"},
+        {"a.b c-d", "a.b c-d.hsc"},
+        {"..", "...hsc"},
+        {"../../evil", ".._.._evil.hsc"},
+        {"/etc/passwd", "_etc_passwd.hsc"},
+        {"..\\up", ".._up.hsc"},
+        {"tab\there", "tab_here.hsc"},
+        {"cr\rlf\n", "cr_lf_.hsc"},
+        {std::string("nul\0byte", 8), "nul_byte.hsc"},
+        {"del\x7f", "del_.hsc"},
+        {"\x1f\x01", "__.hsc"},
+    };
+    for (const auto& [list, file] : cases) EXPECT_EQ(HighScoreFileNameFor(list), file) << list;
+}
+
+TEST_F(HighScoresTest, HostileListNamesKeepTheFileInTheStartDirectory)
+{
+    std::filesystem::create_directory(folder.File("start"));
+    state.StartDir = folder.File("start");
+    const std::vector<std::string> lists = {"../../evil", "/abs", "..\\up", "sub/dir", std::string("n\0l", 3), "\r\n"};
+    for (const auto& list : lists) {
+        state.WordListName = list;
+        LoadHighScores(state, table);
+        SaveHighScores(state, table);
+        EXPECT_EQ(folder.Read("start/" + HighScoreFileNameFor(list)), DefaultFile) << list;
+    }
+    EXPECT_EQ(Listing(folder.path()), (std::set<std::string>{"start"})) << "nothing outside the start directory";
+    EXPECT_EQ(Listing(folder.File("start")).size(), 6u);
+}
+
+TEST(CleanPlayerNameTest, DropsLineBreakingCharactersOnly)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Ann", "Ann"}, {"", ""}, {"An\rn", "Ann"}, {"An\nn", "Ann"}, {"\r\nAnn\r\n", "Ann"},
+        {"An\x1an", "Ann"}, {"A n\tn \xe9", "A n\tn \xe9"},
+    };
+    for (const auto& [typed, kept] : cases) EXPECT_EQ(CleanPlayerName(typed), kept) << typed;
+}
+
+TEST_F(HighScoresTest, TypedNameWithLineBreaksSavesWithoutThemAndEveryRowSurvives)
+{
+    folder.Write("Animals.hsc", FileWithScores({"1900", "1800", "1700", "1600", "1500", "1400", "1300", "1200", "1100", "1000"}));
+    state.PendingEntry = true;
+    state.EntryRank = 4;
+    state.EntryName = CleanPlayerName("Ann\r\nBob\x1a" "Cy\r");
+    state.EntryScore = "1650";
+    state.EntryGuessed = "41";
+    LoadHighScores(state, table);
+    SaveHighScores(state, table);
+
+    state.PendingEntry = false;
+    THighScoreTable reloaded;
+    LoadHighScores(state, reloaded);
+    EXPECT_EQ(reloaded, table);
+    EXPECT_EQ(reloaded[3], (THighScoreRow{"AnnBobCy", "1650", "41"}));
+    EXPECT_EQ(reloaded[9], (THighScoreRow{"P9", "1100", "7"}));
+}
+
+TEST_F(HighScoresTest, DamagedScoreCellsRankBelowAnyFinalScore)
+{
+    folder.Write("Animals.hsc", FileWithScores({"2000", "1900", "1800", "abc", "1600", "1500", "1400", "1300", "1200", " 12 "}));
+    LoadHighScores(state, table);
+    RankScore(state, table, 1850);
+    EXPECT_EQ(state.EntryRank, 3);
+    RankScore(state, table, 100);
+    EXPECT_EQ(state.EntryRank, 4) << "'abc' is beaten by any score";
+    table[3].Score = "1700";
+    RankScore(state, table, -100);
+    EXPECT_EQ(state.EntryRank, 10) << "' 12 ' fails the conversion and ranks below even a negative score";
+    table[9].Score = "";
+    RankScore(state, table, -2147483647 - 1);
+    EXPECT_EQ(state.EntryRank, 10) << "a blank cell ranks below the lowest score";
+}
+
+TEST_F(HighScoresTest, LoadAndSaveUseTheStartDirectoryWhereverTheCurrentOneIs)
+{
+    testing::TempFolder elsewhere;
+    std::filesystem::current_path(elsewhere.path());
+    LoadHighScores(state, table);
+    EXPECT_EQ(folder.Read("Animals.hsc"), DefaultFile);
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder.path()));
+
+    std::filesystem::current_path(elsewhere.path());
+    table[0].Name = "Moved";
+    SaveHighScores(state, table);
+    EXPECT_EQ(folder.Read("Animals.hsc").substr(0, 7), "Moved\r\n");
+    EXPECT_TRUE(Listing(elsewhere.path()).empty());
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder.path()));
+}
+
+TEST_F(HighScoresTest, PendingEntryIsInsertedOnLoadButNotWritten)
+{
+    state.PendingEntry = true;
+    state.EntryRank = 1;
+    state.EntryName = "Ann";
+    state.EntryScore = "1250";
+    state.EntryGuessed = "42";
+    for (const char* when : {"missing file", "existing file"}) {
+        table = {};
+        LoadHighScores(state, table);
+        EXPECT_EQ(table[0], (THighScoreRow{"Ann", "1250", "42"})) << when;
+        for (int i = 1; i < 10; ++i) EXPECT_EQ(table[i], (THighScoreRow{"Nobody", "1000", "0"})) << when;
+        EXPECT_EQ(folder.Read("Animals.hsc"), DefaultFile) << when;
+    }
+}
+
+TEST_F(HighScoresTest, FailuresPropagateAndKeepTheCellsAlreadySet)
+{
+    table[0] = {"Old", "1", "1"};
+    state.StartDir = folder.File("gone");
+    EXPECT_EQ(IoErrorText([&] { LoadHighScores(state, table); }), "Invalid filename");
+    EXPECT_EQ(state.HighScoreFileName, "Animals.hsc");
+    EXPECT_EQ(table[0], (THighScoreRow{"Old", "1", "1"}));
+    EXPECT_EQ(IoErrorText([&] { SaveHighScores(state, table); }), "Invalid filename");
+
+    // A folder in the file's place: the defaults are set, then writing them fails.
+    state.StartDir = folder.path();
+    std::filesystem::create_directory(folder.File("Animals.hsc"));
+    EXPECT_EQ(IoErrorText([&] { LoadHighScores(state, table); }), "File access denied");
+    for (const auto& row : table) EXPECT_EQ(row, (THighScoreRow{"Nobody", "1000", "0"}));
+}
+
+}  // namespace
+}  // namespace tarvolin
