@@ -1,0 +1,100 @@
+// Painting of the text grid: fixed-style cells with lines between them and a sunken border.
+#include "windows/StringGrid.h"
+
+#include <QPainter>
+
+namespace tarvolin {
+
+TStringGrid::TStringGrid(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TStringGrid::setGridSize(int columns, int rows)
+{
+    columnWidths_.resize(columns);
+    for (int& width : columnWidths_)
+        if (width == 0) width = 64;
+    rowCount_ = rows;
+    cells_.resize(columns * rows);
+    update();
+}
+
+void TStringGrid::setColumnWidths(const QVector<int>& widths)
+{
+    for (int column = 0; column < columnWidths_.size() && column < widths.size(); ++column)
+        columnWidths_[column] = widths[column];
+    update();
+}
+
+void TStringGrid::setDefaultRowHeight(int height)
+{
+    rowHeight_ = height;
+    update();
+}
+
+void TStringGrid::setCell(int column, int row, const QString& text)
+{
+    if (column < 0 || column >= columnCount() || row < 0 || row >= rowCount_) return;
+    cells_[row * columnCount() + column] = text;
+    update();
+}
+
+QString TStringGrid::cell(int column, int row) const
+{
+    if (column < 0 || column >= columnCount() || row < 0 || row >= rowCount_) return {};
+    return cells_[row * columnCount() + column];
+}
+
+void TStringGrid::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    const QRect all = rect();
+    painter.fillRect(all, colours.button());
+
+    // Sunken border: shadow then dark on the top and left, light then highlight on the bottom and right.
+    painter.setPen(colours.mid().color());
+    painter.drawLine(all.topLeft(), all.topRight());
+    painter.drawLine(all.topLeft(), all.bottomLeft());
+    painter.setPen(colours.light().color());
+    painter.drawLine(all.bottomLeft(), all.bottomRight());
+    painter.drawLine(all.topRight(), all.bottomRight());
+    const QRect inner = all.adjusted(1, 1, -1, -1);
+    painter.setPen(colours.shadow().color());
+    painter.drawLine(inner.topLeft(), inner.topRight());
+    painter.drawLine(inner.topLeft(), inner.bottomLeft());
+    painter.setPen(colours.midlight().color());
+    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+    painter.drawLine(inner.topRight(), inner.bottomRight());
+
+    painter.setClipRect(all.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth));
+    painter.setFont(font());
+    int top = BorderWidth;
+    for (int row = 0; row < rowCount_; ++row) {
+        int left = BorderWidth;
+        for (int column = 0; column < columnCount(); ++column) {
+            const int width = columnWidths_[column];
+            const QRect cellRect(left, top, width, rowHeight_);
+            // Each cell looks raised, like a fixed cell, with a line after it.
+            painter.setPen(colours.light().color());
+            painter.drawLine(cellRect.topLeft(), cellRect.topRight());
+            painter.drawLine(cellRect.topLeft(), cellRect.bottomLeft());
+            painter.setPen(colours.dark().color());
+            painter.drawLine(cellRect.bottomLeft(), cellRect.bottomRight());
+            painter.drawLine(cellRect.topRight(), cellRect.bottomRight());
+            painter.setPen(colours.shadow().color());
+            painter.drawLine(left + width, top, left + width, top + rowHeight_);
+            painter.drawLine(left, top + rowHeight_, left + width, top + rowHeight_);
+
+            painter.setPen(colours.buttonText().color());
+            const QRect textRect = cellRect.adjusted(2, 2, -2, 0);
+            painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, cell(column, row));
+            left += width + LineWidth;
+        }
+        top += rowHeight_ + LineWidth;
+    }
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,40 @@
+// TStringGrid: a read-only grid of text cells in button-face colour, painted to exact pixels.
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+namespace tarvolin {
+
+class TStringGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    void setGridSize(int columns, int rows);
+    int columnCount() const { return columnWidths_.size(); }
+    int rowCount() const { return rowCount_; }
+    void setColumnWidths(const QVector<int>& widths);
+    int columnWidth(int column) const { return columnWidths_.value(column); }
+    void setDefaultRowHeight(int height);
+    int defaultRowHeight() const { return rowHeight_; }
+
+    void setCell(int column, int row, const QString& text);
+    QString cell(int column, int row) const;
+
+    // The sunken border around the cells, and the line after each cell.
+    static constexpr int BorderWidth = 2;
+    static constexpr int LineWidth = 1;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QVector<int> columnWidths_;
+    int rowCount_ = 0;
+    int rowHeight_ = 18;
+    QVector<QString> cells_;
+};
+
+}  // namespace tarvolin
