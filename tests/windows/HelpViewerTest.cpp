@@ -1,0 +1,150 @@
+// Finding the help file, showing it at its topic in the one viewer, and a missing file.
+#include "windows/HelpViewer.h"
+
+#include "tests/core/TempFolder.h"
+#include "tests/windows/ScriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace tarvolin {
+namespace {
+
+// A help file long enough to scroll, with the topics "Main" and "Scores" far down.
+std::string HelpHtml(const std::string& marker)
+{
+    std::string html = "<html><body><p>" + marker + "</p>";
+    for (int i = 0; i < 120; ++i) html += "<p>Filler line " + std::to_string(i) + "</p>";
+    html += "<a name=\"Main\"></a><h1>How to play</h1><p><a href=\"#Scores\">Scores</a> "
+            "<a href=\"https://example.com/\">outside</a></p>";
+    for (int i = 0; i < 120; ++i) html += "<p>More filler " + std::to_string(i) + "</p>";
+    html += "<a name=\"Scores\"></a><h1>Scores</h1>";
+    for (int i = 0; i < 60; ++i) html += "<p>Tail " + std::to_string(i) + "</p>";
+    return html + "</body></html>";
+}
+
+// Runs each test in a fresh current directory, put back afterwards; closes the viewer.
+class HelpViewerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        startDir_ = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(folder_.path()));
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(startDir_);
+        for (const QString& file : besideProgram_) QFile::remove(file);
+        if (THelpViewer* viewer = HelpViewerInstance()) viewer->close();
+    }
+    // Writes a help file beside the test program, removed again after the test.
+    void WriteBesideProgram(const QString& name, const std::string& html)
+    {
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(html.c_str());
+        besideProgram_ << path;
+    }
+
+    testing::TempFolder folder_;
+    QString startDir_;
+    QStringList besideProgram_;
+};
+
+// A name of its own, so the build folder's real help file plays no part.
+const QString kHelpName = QStringLiteral("LookupTest.HLP");
+
+TEST_F(HelpViewerTest, LooksInTheCurrentDirectoryFirstThenBesideTheProgram)
+{
+    EXPECT_TRUE(FindHelpFile(kHelpName).isEmpty());
+
+    WriteBesideProgram(kHelpName, HelpHtml("beside"));
+    EXPECT_EQ(FindHelpFile(kHelpName), QDir(QCoreApplication::applicationDirPath()).filePath(kHelpName));
+
+    folder_.Write(kHelpName.toStdString(), HelpHtml("current"));
+    EXPECT_EQ(QFileInfo(FindHelpFile(kHelpName)).canonicalFilePath(),
+              QFileInfo(QString::fromStdString(folder_.File(kHelpName.toStdString()))).canonicalFilePath());
+
+    // A folder of that name is no help file.
+    QDir().mkdir(QStringLiteral("Folder.HLP"));
+    EXPECT_TRUE(FindHelpFile(QStringLiteral("Folder.HLP")).isEmpty());
+}
+
+TEST_F(HelpViewerTest, AMissingFileGivesAMessageAndNoWindow)
+{
+    testing::ScriptedDialogs dialogs;
+    ShowHelpTopic(nullptr, QStringLiteral("Tarvolin.HLP"), QStringLiteral("Main"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Cannot find the help file Tarvolin.HLP."));
+    EXPECT_TRUE(!HelpViewerInstance() || !HelpViewerInstance()->isVisible());
+}
+
+TEST_F(HelpViewerTest, AnUnreadableFileGivesAMessageAndNoWindow)
+{
+    folder_.Write(kHelpName.toStdString(), HelpHtml("secret"));
+    std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+    std::filesystem::permissions(folder_.File(kHelpName.toStdString()), std::filesystem::perms::none);
+
+    const std::string outcome = testing::RunAsNobody([] {
+        testing::ScriptedDialogs dialogs;
+        ShowHelpTopic(nullptr, kHelpName, QStringLiteral("Main"));
+        const bool shown = HelpViewerInstance() && HelpViewerInstance()->isVisible();
+        if (dialogs.messages.size() != 1) return std::string("messages: ") + std::to_string(dialogs.messages.size());
+        return dialogs.messages[0].text.toStdString() + (shown ? " (viewer shown)" : "");
+    });
+    EXPECT_EQ(outcome, "Cannot read the help file " + folder_.File(kHelpName.toStdString()) + ".");
+}
+
+TEST_F(HelpViewerTest, OpensAtTheTopicAndIsReusedOnTheNextRequest)
+{
+    testing::ScriptedDialogs dialogs;
+    folder_.Write(kHelpName.toStdString(), HelpHtml("current"));
+
+    ShowHelpTopic(nullptr, kHelpName, QStringLiteral("Main"));
+    THelpViewer* viewer = HelpViewerInstance();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_FALSE(viewer->isModal());
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Tarvolin Help"));
+    EXPECT_TRUE(viewer->browser()->toPlainText().contains(QStringLiteral("current")));
+    QScrollBar* scroll = viewer->browser()->verticalScrollBar();
+    const int atMain = scroll->value();
+    EXPECT_GT(atMain, 0);
+
+    // Scrolled away and closed, a second request brings the same window back at the topic.
+    scroll->setValue(0);
+    viewer->close();
+    ShowHelpTopic(nullptr, kHelpName, QStringLiteral("Main"));
+    EXPECT_EQ(HelpViewerInstance(), viewer);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(scroll->value(), atMain);
+}
+
+TEST_F(HelpViewerTest, LinksJumpInsideTheFileAndOutsideLinksOpenNothing)
+{
+    folder_.Write(kHelpName.toStdString(), HelpHtml("current"));
+    ShowHelpTopic(nullptr, kHelpName, QStringLiteral("Main"));
+    THelpViewer* viewer = HelpViewerInstance();
+    ASSERT_NE(viewer, nullptr);
+    QScrollBar* scroll = viewer->browser()->verticalScrollBar();
+    const int atMain = scroll->value();
+
+    emit viewer->browser()->anchorClicked(QUrl(QStringLiteral("https://example.com/")));
+    EXPECT_EQ(scroll->value(), atMain);
+    EXPECT_TRUE(viewer->browser()->toPlainText().contains(QStringLiteral("current")));
+
+    emit viewer->browser()->anchorClicked(QUrl(QStringLiteral("#Scores")));
+    EXPECT_GT(scroll->value(), atMain);
+}
+
+}  // namespace
+}  // namespace tarvolin

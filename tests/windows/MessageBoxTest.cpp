@@ -1,0 +1,178 @@
+// The message box, the general error report box and the name prompt, driven by keys and clicks.
+#include "windows/MessageBox.h"
+#include "windows/NamePrompt.h"
+
+#include "tests/windows/ModalDriver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace tarvolin {
+namespace {
+
+using testing::KeyClick;
+using testing::KeyTarget;
+using testing::MouseClick;
+using testing::TypeLetters;
+using testing::WhenModalOpens;
+
+QStringList ButtonTexts(QWidget* box)
+{
+    QStringList texts;
+    for (QPushButton* button : box->findChildren<QPushButton*>()) texts << button->text();
+    return texts;
+}
+
+QPushButton* ButtonNamed(QWidget* box, const QString& text)
+{
+    for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        if (button->text() == text) return button;
+    }
+    return nullptr;
+}
+
+// Opens a message box and lets `step` answer it.
+MessageResult AskAndAnswer(MessageButtons buttons, std::function<void(QWidget*)> step)
+{
+    WhenModalOpens(std::move(step));
+    return TMessageBox::Ask(nullptr, MessageKind::Confirm, buttons, QStringLiteral("Are you sure?"));
+}
+
+TEST(MessageBox, CaptionIconAndButtonsFollowTheKind)
+{
+    const struct {
+        MessageKind kind;
+        const char* caption;
+    } cases[] = {{MessageKind::Warning, "Warning"},
+                 {MessageKind::Error, "Error"},
+                 {MessageKind::Information, "Information"},
+                 {MessageKind::Confirm, "Confirm"}};
+    for (const auto& c : cases) {
+        TMessageBox okBox(nullptr, c.kind, MessageButtons::Ok, QStringLiteral("Text"));
+        EXPECT_EQ(okBox.windowTitle(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(ButtonTexts(&okBox), QStringList{"OK"});
+        TMessageBox yesNoBox(nullptr, c.kind, MessageButtons::YesNo, QStringLiteral("Text"));
+        EXPECT_EQ(ButtonTexts(&yesNoBox), (QStringList{"&Yes", "&No"}));
+
+        bool hasIcon = false;
+        for (QLabel* label : okBox.findChildren<QLabel*>()) hasIcon |= !label->pixmap().isNull();
+        EXPECT_TRUE(hasIcon) << c.caption;
+    }
+}
+
+TEST(MessageBox, KeysAndCloseBoxGiveTheirAnswers)
+{
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [key, modifiers](QWidget* box) { KeyClick(box, key, modifiers); };
+    };
+    const auto closeBox = [](QWidget* box) { box->close(); };
+    const auto reject = [](QWidget* box) { static_cast<QDialog*>(box)->reject(); };
+    const struct {
+        const char* what;
+        MessageButtons buttons;
+        std::function<void(QWidget*)> step;
+        MessageResult expected;
+    } cases[] = {
+        {"Return on OK", MessageButtons::Ok, press(Qt::Key_Return), MessageResult::Ok},
+        {"keypad Enter on OK", MessageButtons::Ok, press(Qt::Key_Enter, Qt::KeypadModifier), MessageResult::Ok},
+        {"Esc on OK", MessageButtons::Ok, press(Qt::Key_Escape), MessageResult::Ok},
+        {"close box on OK", MessageButtons::Ok, closeBox, MessageResult::Cancel},
+        {"Return on Yes/No", MessageButtons::YesNo, press(Qt::Key_Return), MessageResult::Yes},
+        {"keypad Enter on Yes/No", MessageButtons::YesNo, press(Qt::Key_Enter, Qt::KeypadModifier),
+         MessageResult::Yes},
+        {"Esc on Yes/No", MessageButtons::YesNo, press(Qt::Key_Escape), MessageResult::No},
+        {"close box on Yes/No", MessageButtons::YesNo, closeBox, MessageResult::Cancel},
+        {"reject on Yes/No", MessageButtons::YesNo, reject, MessageResult::Cancel},
+        {"Y", MessageButtons::YesNo, press(Qt::Key_Y), MessageResult::Yes},
+        {"N", MessageButtons::YesNo, press(Qt::Key_N), MessageResult::No},
+        {"Tab then Return presses No", MessageButtons::YesNo,
+         [](QWidget* box) {
+             KeyClick(box, Qt::Key_Tab);
+             KeyClick(box, Qt::Key_Return);
+         },
+         MessageResult::No},
+        {"click on No", MessageButtons::YesNo,
+         [](QWidget* box) { MouseClick(ButtonNamed(box, "&No")); }, MessageResult::No},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AskAndAnswer(c.buttons, c.step), c.expected) << c.what;
+    }
+}
+
+TEST(MessageBox, TextIsPlainAndLongTextWraps)
+{
+    TMessageBox markup(nullptr, MessageKind::Information, MessageButtons::Ok, QStringLiteral("<b>bold</b>"));
+    auto* label = markup.findChild<QLabel*>(QStringLiteral("messageText"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+
+    const QString longText = QStringLiteral("word ").repeated(200);
+    TMessageBox box(nullptr, MessageKind::Information, MessageButtons::Ok, longText);
+    box.show();
+    const int lineHeight = box.fontMetrics().height();
+    EXPECT_LE(box.width(), 700);
+    EXPECT_GT(box.findChild<QLabel*>(QStringLiteral("messageText"))->height(), 3 * lineHeight);
+}
+
+TEST(ErrorReportBox, IsCaptionedTarvolinWithOneOk)
+{
+    std::unique_ptr<TMessageBox> box(TMessageBox::CreateErrorReport(nullptr, QStringLiteral("File not found.")));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Tarvolin"));
+    EXPECT_EQ(ButtonTexts(box.get()), QStringList{"OK"});
+    WhenModalOpens([](QWidget* shown) { KeyClick(shown, Qt::Key_Escape); });
+    EXPECT_EQ(box->run(), MessageResult::Ok);
+}
+
+QString PromptAndAnswer(std::function<void(QWidget*)> step)
+{
+    WhenModalOpens(std::move(step));
+    return TNamePrompt::Ask(nullptr, QStringLiteral("Highscore"), QStringLiteral("Enter your name:"),
+                            QStringLiteral("Player"));
+}
+
+TEST(NamePrompt, OkGivesTheTypedTextAndEverythingElseTheDefault)
+{
+    EXPECT_EQ(PromptAndAnswer([](QWidget* box) {
+                  // The default is selected, so typing replaces it.
+                  TypeLetters(box, "Ann");
+                  KeyClick(box, Qt::Key_Return);
+              }),
+              QStringLiteral("Ann"));
+    EXPECT_EQ(PromptAndAnswer([](QWidget* box) {
+                  TypeLetters(box, "Ann");
+                  MouseClick(ButtonNamed(box, "OK"));
+              }),
+              QStringLiteral("Ann"));
+    EXPECT_EQ(PromptAndAnswer([](QWidget* box) {
+                  TypeLetters(box, "Ann");
+                  MouseClick(ButtonNamed(box, "Cancel"));
+              }),
+              QStringLiteral("Player"));
+    EXPECT_EQ(PromptAndAnswer([](QWidget* box) {
+                  TypeLetters(box, "Ann");
+                  KeyClick(box, Qt::Key_Escape);
+              }),
+              QStringLiteral("Player"));
+    EXPECT_EQ(PromptAndAnswer([](QWidget* box) {
+                  TypeLetters(box, "Ann");
+                  box->close();
+              }),
+              QStringLiteral("Player"));
+}
+
+TEST(NamePrompt, ShowsCaptionPromptAndSelectedDefault)
+{
+    TNamePrompt prompt(nullptr, QStringLiteral("Highscore"), QStringLiteral("Enter your name:"),
+                       QStringLiteral("Player"));
+    EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Highscore"));
+    bool promptShown = false;
+    for (QLabel* label : prompt.findChildren<QLabel*>()) promptShown |= label->text() == "Enter your name:";
+    EXPECT_TRUE(promptShown);
+    EXPECT_EQ(prompt.edit()->selectedText(), QStringLiteral("Player"));
+    EXPECT_EQ(ButtonTexts(&prompt), (QStringList{"OK", "Cancel"}));
+}
+
+}  // namespace
+}  // namespace tarvolin

@@ -1,0 +1,510 @@
+// The main window played through its real widgets: start-up, Go!, the button states and the keyboard.
+#include "windows/spel.h"
+
+#include "game/Rules.h"
+#include "tests/core/TempFolder.h"
+#include "tests/windows/ModalDriver.h"
+#include "tests/windows/ScriptedDialogs.h"
+#include "windows/Gauge.h"
+#include "windows/HelpViewer.h"
+#include "windows/Panel.h"
+#include "windows/Unit3.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace tarvolin {
+namespace {
+
+using testing::CurrentDirectoryGuard;
+using testing::MouseClick;
+using testing::ScriptedDialogs;
+using testing::TempFolder;
+
+constexpr char AnimalsList[] = "Animals\r\nHWL\r\n3\r\nCAT\r\nDOG\r\nEMU\r\n";
+// Letters in none of CAT, DOG and EMU: ten of them lose any word of the list.
+constexpr char MissingLetters[] = "BFHIJKLNPQ";
+
+QString LetterButtonName(char letter)
+{
+    return QStringLiteral("Button%1").arg(letter - 'A' + 1);
+}
+
+// Builds the program as its program block does, in a fresh current folder.
+class SpelWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::current_path(folder.path());
+        SetProgramStartValues(state, 20240607);
+    }
+
+    void TearDown() override
+    {
+        form3.reset();
+        window.reset();
+    }
+
+    void WriteAnimalsList(const std::string& listName = "animals.hwl")
+    {
+        folder.Write(listName, AnimalsList);
+        folder.Write("Tarvolin.ini", folder.File(listName) + "\r\n3\r\n*** DO NOT EDIT ***\r\n");
+    }
+
+    void StartProgram()
+    {
+        window = std::make_unique<ROdivuv>(state, table);
+        form3 = std::make_unique<TForm3>(state, table, window.get());
+        window->setHighScoreWindow(form3.get());
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template <class Control = QWidget>
+    Control* control(const QString& name) const
+    {
+        return window->findChild<Control*>(name, Qt::FindDirectChildrenOnly);
+    }
+    QPushButton* button(const QString& name) const { return control<QPushButton>(name); }
+    QPushButton* letter(char c) const { return button(LetterButtonName(c)); }
+    QString caption(const QString& panelName) const { return control<TPanel>(panelName)->caption(); }
+
+    void Click(const QString& buttonName) { MouseClick(button(buttonName)); }
+    void ClickLetters(const char* letters)
+    {
+        for (const char* c = letters; *c; ++c) MouseClick(letter(*c));
+    }
+
+    // Keys as the keyboard gives them: to the focused widget, shortcuts first.
+    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : window.get(), key, modifiers);
+    }
+
+    int EnabledLetterCount() const
+    {
+        int count = 0;
+        for (char c = 'A'; c <= 'Z'; ++c) count += letter(c)->isEnabled() ? 1 : 0;
+        return count;
+    }
+
+    // The status box shows exactly stage picture `stage`.
+    bool ShowsStage(int stage) const
+    {
+        const QImage shown = control(QStringLiteral("PaintBox1"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = QImage(QStringLiteral(":/BITMAP%1").arg(stage)).convertToFormat(QImage::Format_RGB32);
+        return !picture.isNull() && shown == picture;
+    }
+
+    CurrentDirectoryGuard directoryGuard;
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    TGameState state;
+    THighScoreTable table;
+    std::unique_ptr<ROdivuv> window;
+    std::unique_ptr<TForm3> form3;
+};
+
+// Which buttons can be pressed, as the states of the main window name them.
+struct ButtonStates {
+    int letters;
+    bool go;
+    bool helpNewScores;
+    bool wordlist;
+    friend bool operator==(const ButtonStates&, const ButtonStates&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const ButtonStates& s)
+    {
+        return out << "{letters " << s.letters << ", go " << s.go << ", help/new/scores " << s.helpNewScores
+                   << ", wordlist " << s.wordlist << "}";
+    }
+};
+
+class SpelStates : public SpelWindow {
+protected:
+    ButtonStates Buttons() const
+    {
+        const bool help = button("About")->isEnabled();
+        const bool others = button("New")->isEnabled() && button("Button27")->isEnabled();
+        EXPECT_EQ(help, others) << "Help, New and Scores always change together";
+        return {EnabledLetterCount(), button("Start")->isEnabled(), help && others, button("Help")->isEnabled()};
+    }
+};
+
+constexpr ButtonStates NoList{0, false, false, true};
+constexpr ButtonStates NoListWithButtons{0, true, true, true};
+constexpr ButtonStates Idle{0, true, true, true};
+
+TEST_F(SpelWindow, FirstRunInAnEmptyFolderAsksForAWordListAndWritesNothing)
+{
+    StartProgram();
+
+    EXPECT_EQ(window->windowTitle(), "Tarvolin v1.01");
+    EXPECT_EQ(caption("Panel3"), "Please choose a wordlist to play.");
+    EXPECT_EQ(caption("Panel1"), "");
+    EXPECT_EQ(caption("Panel2"), "Score: 1000");
+    EXPECT_EQ(caption("Guess"), "0/0 guessed");
+    EXPECT_EQ(control<TGauge>("Gauge1")->progress(), 0);
+    for (const char* name : {"Start", "About", "New", "Button27"}) EXPECT_FALSE(button(name)->isEnabled()) << name;
+    EXPECT_TRUE(button("Help")->isEnabled());
+    EXPECT_EQ(EnabledLetterCount(), 0);
+    EXPECT_EQ(state.StartDir, folder.path());
+    EXPECT_EQ(window->helpFile(), "Tarvolin.HLP");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.errorReports.empty());
+}
+
+TEST_F(SpelWindow, StartUpWithASettingsFileNamesTheListAndCoversTheStatusBoxWithTheTitle)
+{
+    WriteAnimalsList();
+    StartProgram();
+
+    EXPECT_EQ(window->windowTitle(), "Tarvolin v1.01 - Animals");
+    EXPECT_EQ(caption("Panel3"), "You are playing with the Animals wordlist.");
+    for (const char* name : {"Start", "About", "New", "Button27", "Help"}) EXPECT_TRUE(button(name)->isEnabled()) << name;
+    EXPECT_TRUE(folder.Exists("Animals.hsc"));
+
+    // The status box is centred in its frame, and the title picture lies exactly over it.
+    EXPECT_EQ(control("PaintBox1")->pos(), QPoint(12, 12));
+    auto* title = control<QLabel>("Image2");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->geometry(), QRect(12, 12, 117, 157));
+    EXPECT_TRUE(title->toolTip().isEmpty());
+}
+
+TEST_F(SpelWindow, AnErrorDuringStartUpIsReportedAndTheWindowStillComesUp)
+{
+    // The "list" opens but cannot be read: an I/O error after the open.
+    folder.Write("Tarvolin.ini", "/proc/self/mem\r\n3\r\n*** DO NOT EDIT ***\r\n");
+    StartProgram();
+
+    EXPECT_EQ(dialogs.errorReports, std::vector<QString>{"I/O error 5."});
+    EXPECT_TRUE(window->isVisible());
+    // Neither the list's captions nor the no-list state were set.
+    EXPECT_EQ(window->windowTitle(), "Tarvolin v1.01");
+    EXPECT_EQ(caption("Panel3"), "");
+    EXPECT_FALSE(state.NoWordList);
+}
+
+TEST_F(SpelWindow, FirstGoRemovesTheTitlePictureForGoodAndShowsTheEmptyGround)
+{
+    WriteAnimalsList();
+    StartProgram();
+
+    Click("Start");
+
+    EXPECT_EQ(control("Image2"), nullptr);
+    EXPECT_TRUE(state.StagesLoaded);
+    EXPECT_TRUE(state.WordInPlay);
+    EXPECT_TRUE(ShowsStage(0));
+    EXPECT_EQ(caption("Panel1"), "***");
+    EXPECT_EQ(caption("Panel3"), "GO through 50 words for highscore.");
+    EXPECT_FALSE(button("Start")->isEnabled());
+    EXPECT_EQ(EnabledLetterCount(), 26);
+    EXPECT_EQ(control("PaintBox1")->toolTip(), "Your status");
+}
+
+TEST_F(SpelWindow, ALostWordShowsEveryStageAndTheNextGoEnablesAllLettersAgain)
+{
+    WriteAnimalsList();
+    StartProgram();
+    Click("Start");
+
+    ClickLetters("BFH");
+    EXPECT_TRUE(ShowsStage(3));
+    EXPECT_EQ(caption("Panel2"), "Score: 940");
+
+    ClickLetters("IJKLNPQ");
+    EXPECT_TRUE(ShowsStage(10));
+    EXPECT_EQ(caption("Panel1"), QString::fromStdString(state.LastWord));
+    EXPECT_EQ(caption("Panel2"), "Score: 750");
+    EXPECT_EQ(caption("Guess"), "0/1 guessed");
+    EXPECT_TRUE(button("Start")->isEnabled());
+    EXPECT_EQ(EnabledLetterCount(), 16);
+
+    // A letter clicked after the loss changes nothing but redrawing the same.
+    ClickLetters("A");
+    EXPECT_EQ(caption("Panel2"), "Score: 750");
+    EXPECT_TRUE(letter('A')->isEnabled());
+
+    Click("Start");
+    EXPECT_EQ(EnabledLetterCount(), 26);
+    EXPECT_FALSE(button("Start")->isEnabled());
+    EXPECT_TRUE(ShowsStage(0));
+    EXPECT_EQ(caption("Panel1"), "***");
+}
+
+TEST_F(SpelWindow, AFailingGoIsReportedAndLeavesGoEnabledWithNoWordBegun)
+{
+    WriteAnimalsList();
+    StartProgram();
+    std::filesystem::remove(folder.File("animals.hwl"));
+
+    Click("Start");
+
+    EXPECT_EQ(dialogs.errorReports, std::vector<QString>{"File not found."});
+    EXPECT_EQ(caption("Panel3"), "GO through 50 words for highscore.");
+    EXPECT_TRUE(button("Start")->isEnabled());
+    EXPECT_EQ(EnabledLetterCount(), 0);
+    EXPECT_FALSE(state.WordInPlay);
+    EXPECT_NE(control("Image2"), nullptr) << "the title picture goes only when a word begins";
+
+    // The program goes on: once the list is back, Go! begins a word.
+    WriteAnimalsList();
+    Click("Start");
+    EXPECT_EQ(dialogs.errorReports.size(), 1u);
+    EXPECT_EQ(caption("Panel1"), "***");
+}
+
+TEST_F(SpelWindow, ListNamesAreShownAsWindows1252AndPathsKeepTheirBytes)
+{
+    // "Caf\xe9" is Café in Windows-1252; the folder name is the file system's UTF-8.
+    std::filesystem::create_directories(folder.File("W\xc3\xb6rter"));
+    folder.Write("W\xc3\xb6rter/caf\xc3\xa9.hwl", "Caf\xe9\r\nHWL\r\n3\r\nCAT\r\nDOG\r\nEMU\r\n");
+    StartProgram();
+    dialogs.files.push_back(QString::fromUtf8(folder.File("W\xc3\xb6rter/caf\xc3\xa9.hwl")));
+
+    Click("Help");
+
+    ASSERT_EQ(dialogs.openSettings.size(), 1u);
+    EXPECT_EQ(dialogs.openSettings[0].filter, "Hangman Word List (*.hwl)");
+    EXPECT_EQ(dialogs.openSettings[0].defaultSuffix, "hwl");
+    EXPECT_EQ(dialogs.openSettings[0].initialName, "*.hwl");
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Tarvolin v1.01 - Caf\xc3\xa9"));
+    EXPECT_EQ(caption("Panel3"), QString::fromUtf8("You are playing with the Caf\xc3\xa9 wordlist."));
+    EXPECT_EQ(folder.Read("Tarvolin.ini").substr(0, folder.File("W\xc3\xb6rter/caf\xc3\xa9.hwl").size()),
+              folder.File("W\xc3\xb6rter/caf\xc3\xa9.hwl"));
+    Click("Start");
+    EXPECT_EQ(caption("Panel1"), "***");
+}
+
+TEST_F(SpelStates, EveryStateEnablesExactlyItsButtons)
+{
+    StartProgram();
+    EXPECT_EQ(Buttons(), NoList);
+
+    // Wordlist in the no-list state, dialog cancelled: no confirmation asked.
+    Click("Help");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(Buttons(), NoListWithButtons);
+
+    WriteAnimalsList();
+    dialogs.files.push_back(QString::fromStdString(folder.File("animals.hwl")));
+    Click("Help");
+    EXPECT_EQ(Buttons(), Idle);
+    EXPECT_EQ(window->windowTitle(), "Tarvolin v1.01 - Animals");
+
+    Click("Start");
+    EXPECT_EQ(Buttons(), (ButtonStates{26, false, true, true}));
+    ClickLetters("BF");
+    EXPECT_EQ(Buttons(), (ButtonStates{24, false, true, true}));
+
+    ClickLetters("HIJKLNPQ");
+    EXPECT_EQ(Buttons(), (ButtonStates{16, true, true, true})) << "word ended";
+
+    Click("Start");
+    EXPECT_EQ(Buttons(), (ButtonStates{26, false, true, true})) << "word open again";
+
+    dialogs.answers.push_back(MessageResult::Yes);
+    Click("New");
+    EXPECT_EQ(Buttons(), Idle);
+    EXPECT_EQ(caption("Panel1"), "");
+    EXPECT_TRUE(ShowsStage(0));
+
+    // A valid list chosen while a word is open starts a new game.
+    Click("Start");
+    dialogs.answers.push_back(MessageResult::Yes);
+    dialogs.files.push_back(QString::fromStdString(folder.File("animals.hwl")));
+    Click("Help");
+    EXPECT_EQ(Buttons(), Idle);
+}
+
+TEST_F(SpelWindow, CommandLettersPressTheirButtonsAndNoOtherLetterDoesAnything)
+{
+    WriteAnimalsList();
+    folder.Write("Tarvolin.HLP", "<html><body><a name=\"Main\"></a>How to play</body></html>");
+    StartProgram();
+
+    // Idle: A, plain or with Alt, does nothing at all.
+    Type(Qt::Key_A);
+    Type(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(caption("Panel1"), "");
+    EXPECT_TRUE(button("Start")->isEnabled());
+
+    Type(Qt::Key_G);
+    EXPECT_EQ(caption("Panel1"), "***");
+    EXPECT_FALSE(button("Start")->isEnabled());
+
+    // A focused letter button does not take its own letter, but Enter or Space presses it.
+    letter('A')->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), letter('A'));
+    const int score = state.Score;
+    Type(Qt::Key_A);
+    Type(Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_TRUE(letter('A')->isEnabled());
+    EXPECT_EQ(state.Score, score);
+    Type(Qt::Key_G);
+    EXPECT_EQ(caption("Panel1"), "***") << "Go! is disabled during a word";
+    Type(Qt::Key_Return);
+    EXPECT_FALSE(letter('A')->isEnabled());
+    letter('B')->setFocus();
+    Type(Qt::Key_Space);
+    EXPECT_FALSE(letter('B')->isEnabled());
+
+    // Alt+W through the button's underlined letter, and plain n in upper case.
+    Type(Qt::Key_W, Qt::AltModifier);
+    QTRY_COMPARE(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Are you sure you want load a new wordlist and restart game?");
+    dialogs.answers.push_back(MessageResult::No);
+    Type(Qt::Key_N, Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text, "Are you sure you want to start a new game?");
+
+    Type(Qt::Key_S);
+    EXPECT_EQ(dialogs.modalRuns, 1);
+    EXPECT_EQ(form3->ButtonCaption(), "&Close");
+
+    Type(Qt::Key_H);
+    ASSERT_NE(HelpViewerInstance(), nullptr);
+    EXPECT_TRUE(HelpViewerInstance()->isVisible());
+    EXPECT_EQ(HelpViewerInstance()->loadedPath(), QString::fromStdString(folder.File("Tarvolin.HLP")));
+    HelpViewerInstance()->close();
+}
+
+TEST_F(SpelWindow, CommandLettersDoNothingWhileTheirButtonIsDisabled)
+{
+    StartProgram();
+
+    for (Qt::Key key : {Qt::Key_G, Qt::Key_H, Qt::Key_S, Qt::Key_N, Qt::Key_Return}) Type(key);
+    Type(Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.modalRuns, 0);
+    EXPECT_TRUE(dialogs.errorReports.empty()) << "Go! would fail without a list";
+
+    Type(Qt::Key_W);
+    EXPECT_EQ(dialogs.openSettings.size(), 1u);
+}
+
+TEST_F(SpelWindow, EnterPressesTheFocusedButtonOrGoAndNothingWithAModifier)
+{
+    WriteAnimalsList();
+    StartProgram();
+    button("New")->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), button("New"));
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool presses;
+    } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, true},      {Qt::Key_Enter, Qt::KeypadModifier, true},
+        {Qt::Key_Return, Qt::ShiftModifier, false},  {Qt::Key_Return, Qt::ControlModifier, false},
+        {Qt::Key_Return, Qt::AltModifier, false},    {Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier, false},
+    };
+    for (const auto& c : cases) {
+        dialogs.messages.clear();
+        dialogs.answers.push_back(MessageResult::No);
+        Type(c.key, c.modifiers);
+        EXPECT_EQ(dialogs.messages.size(), c.presses ? 1u : 0u) << "key " << c.key << " modifiers " << c.modifiers;
+        dialogs.answers.clear();
+    }
+    EXPECT_EQ(caption("Panel1"), "") << "Enter on New never presses Go!";
+
+    // With no push button focused, Enter presses Go!.
+    button("New")->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    Type(Qt::Key_Return);
+    EXPECT_EQ(caption("Panel1"), "***");
+}
+
+TEST_F(SpelWindow, LayoutPlacesEveryControlAsDesigned)
+{
+    StartProgram();
+
+    EXPECT_EQ(window->objectName(), "Rizero");
+    EXPECT_EQ(window->size(), QSize(317, 251));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_TRUE(button("Start")->isDefault());
+
+    const struct {
+        const char* name;
+        const char* className;
+        QRect geometry;
+        const char* text;
+        const char* hint;
+    } controls[] = {
+        {"Image1", "QLabel", {0, 0, 317, 251}, "", ""},
+        {"Gauge1", "tarvolin::TGauge", {148, 40, 150, 20}, "", "Statistics"},
+        {"Bevel1", "tarvolin::TBevel", {148, 19, 150, 41}, "", "Statistics"},
+        {"PaintBox1", "tarvolin::TStatusBox", {12, 12, 117, 157}, "", "Your status"},
+        {"Bevel2", "tarvolin::TBevel", {11, 11, 119, 159}, "", "Your status"},
+        {"Image2", "QLabel", {12, 12, 117, 157}, "", ""},
+        {"Panel1", "tarvolin::TPanel", {142, 69, 162, 21}, "", "Click a letter to guess"},
+        {"About", "QPushButton", {12, 224, 50, 21}, "&Help", "Help info"},
+        {"Start", "QPushButton", {256, 224, 50, 21}, "&Go!", "Click here to begin"},
+        {"Guess", "tarvolin::TPanel", {148, 20, 150, 20}, "0/0 guessed", "Statistics"},
+        {"Panel2", "tarvolin::TPanel", {11, 170, 119, 21}, "Score: 1000", ""},
+        {"Help", "QPushButton", {64, 224, 55, 21}, "&Wordlist", "Choose wordlist"},
+        {"Button27", "QPushButton", {121, 224, 50, 21}, "&Scores", "View highscores"},
+        {"Panel3", "tarvolin::TPanel", {11, 197, 295, 21}, "Please choose a wordlist to play.", ""},
+        {"New", "QPushButton", {204, 224, 50, 21}, "&New", "Start a new game"},
+    };
+    for (const auto& c : controls) {
+        QWidget* widget = control(c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_STREQ(widget->metaObject()->className(), c.className) << c.name;
+        EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+        EXPECT_EQ(widget->toolTip(), c.hint) << c.name;
+        if (auto* panel = qobject_cast<TPanel*>(widget)) EXPECT_EQ(panel->caption(), c.text) << c.name;
+        if (auto* push = qobject_cast<QPushButton*>(widget)) EXPECT_EQ(push->text(), c.text) << c.name;
+    }
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const int index = c - 'A';
+        EXPECT_EQ(letter(c)->geometry(), QRect(142 + 24 * (index % 7), 98 + 24 * (index / 7), 21, 21)) << c;
+        EXPECT_EQ(letter(c)->text(), QString(QChar(c)));
+        EXPECT_TRUE(letter(c)->toolTip().isEmpty());
+    }
+
+    // Stacking, bottom to top.
+    QStringList expectedStack{"Image1", "Gauge1", "Bevel1", "PaintBox1", "Bevel2", "Image2"};
+    for (char c = 'A'; c <= 'Z'; ++c) expectedStack << LetterButtonName(c);
+    expectedStack << QStringList{"Panel1", "About", "Start", "Guess", "Panel2", "Help", "Button27", "Panel3", "New"};
+    QStringList stack;
+    for (QObject* child : window->children())
+        if (child->isWidgetType() && !child->objectName().isEmpty()) stack << child->objectName();
+    EXPECT_EQ(stack, expectedStack);
+
+    // Tab order among the controls that take focus.
+    QStringList expectedTabs;
+    for (char c = 'A'; c <= 'Z'; ++c) expectedTabs << LetterButtonName(c);
+    expectedTabs << QStringList{"Start", "About", "Help", "Button27", "New"};
+    QStringList tabs;
+    for (QWidget* w = window->nextInFocusChain(); w != window.get(); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) tabs << w->objectName();
+    EXPECT_EQ(tabs, expectedTabs);
+
+    // Fonts: sans 11 pixels for the controls, fixed-width 12 pixels for the word panel.
+    const QFontInfo buttonFont(letter('W')->font());
+    EXPECT_EQ(buttonFont.pixelSize(), 11);
+    EXPECT_FALSE(buttonFont.fixedPitch());
+    const QFontInfo wordFont(control("Panel1")->font());
+    EXPECT_EQ(wordFont.pixelSize(), 12);
+    EXPECT_TRUE(wordFont.fixedPitch());
+    EXPECT_EQ(control("Panel1")->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+}  // namespace
+}  // namespace tarvolin

@@ -1,0 +1,22 @@
+// A lowered box outline, one pixel wide, over whatever lies under it.
+#pragma once
+
+#include <QWidget>
+
+class QPainter;
+
+namespace tarvolin {
+
+class TBevel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBevel(QWidget* parent = nullptr);
+
+    // Draws a 1-pixel lowered outline around `rect`: shadow top and left, highlight bottom and right.
+    static void DrawLoweredOutline(QPainter& painter, const QRect& rect, const QPalette& palette);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace tarvolin

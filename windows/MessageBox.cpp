@@ -1,0 +1,181 @@
+// The game's modal message box and the general error report box.
+#include "windows/MessageBox.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace tarvolin {
+namespace {
+
+QString CaptionOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Warning: return QStringLiteral("Warning");
+    case MessageKind::Error: return QStringLiteral("Error");
+    case MessageKind::Information: return QStringLiteral("Information");
+    case MessageKind::Confirm: return QStringLiteral("Confirm");
+    }
+    return {};
+}
+
+QStyle::StandardPixmap IconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Warning: return QStyle::SP_MessageBoxWarning;
+    case MessageKind::Error: return QStyle::SP_MessageBoxCritical;
+    case MessageKind::Information: return QStyle::SP_MessageBoxInformation;
+    case MessageKind::Confirm: return QStyle::SP_MessageBoxQuestion;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+
+// The widest a line of text may grow before it wraps, like a system message box: about half
+// the screen, but never narrower than a comfortable reading width.
+int WrapWidth(const QWidget* box)
+{
+    int limit = 500;
+    if (const QScreen* screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen())
+        limit = qMax(limit / 2, qMin(limit, screen->availableGeometry().width() / 2));
+    return limit;
+}
+
+}  // namespace
+
+TMessageBox::TMessageBox(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text)
+    : QDialog(parent)
+{
+    build(CaptionOf(kind), IconOf(kind), buttons, text);
+}
+
+TMessageBox::TMessageBox(QWidget* parent, const QString& caption, QStyle::StandardPixmap icon,
+                         MessageButtons buttons, const QString& text)
+    : QDialog(parent)
+{
+    build(caption, icon, buttons, text);
+}
+
+void TMessageBox::build(const QString& caption, QStyle::StandardPixmap icon, MessageButtons buttons,
+                        const QString& text)
+{
+    buttons_ = buttons;
+    setModal(true);
+    setWindowTitle(caption);
+    // A fixed box with only a close box, no help button and no resizing.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* iconLabel = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    iconLabel->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(iconSize, iconSize));
+    iconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    iconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    auto* textLabel = new QLabel(this);
+    textLabel->setObjectName(QStringLiteral("messageText"));
+    textLabel->setTextFormat(Qt::PlainText);
+    textLabel->setText(text);
+    textLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Short texts keep their own width; long ones wrap at the limit.
+    const int naturalWidth = textLabel->fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), 0, text).width();
+    const int textWidth = qMin(naturalWidth, WrapWidth(this));
+    textLabel->setWordWrap(naturalWidth > textWidth);
+    textLabel->setFixedWidth(textWidth + 2);
+
+    auto* content = new QHBoxLayout;
+    content->setSpacing(16);
+    content->addWidget(iconLabel, 0, Qt::AlignTop);
+    content->addWidget(textLabel, 1);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    const bool yesNo = buttons == MessageButtons::YesNo;
+    first_ = new QPushButton(yesNo ? QStringLiteral("&Yes") : QStringLiteral("OK"), this);
+    buttonRow->addWidget(first_);
+    connect(first_, &QPushButton::clicked, this,
+            [this, yesNo] { press(yesNo ? MessageResult::Yes : MessageResult::Ok); });
+    if (yesNo) {
+        second_ = new QPushButton(QStringLiteral("&No"), this);
+        buttonRow->addWidget(second_);
+        connect(second_, &QPushButton::clicked, this, [this] { press(MessageResult::No); });
+    }
+    buttonRow->addStretch(1);
+    for (QPushButton* button : {first_, second_}) {
+        if (button) button->setMinimumWidth(75);
+    }
+    first_->setDefault(true);
+    first_->setFocus();
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(16, 16, 16, 12);
+    outer->setSpacing(16);
+    outer->addLayout(content);
+    outer->addLayout(buttonRow);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+MessageResult TMessageBox::Ask(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text)
+{
+    TMessageBox box(parent, kind, buttons, text);
+    return box.run();
+}
+
+TMessageBox* TMessageBox::CreateErrorReport(QWidget* parent, const QString& text)
+{
+    return new TMessageBox(parent, QStringLiteral("Tarvolin"), QStyle::SP_MessageBoxCritical, MessageButtons::Ok,
+                           text);
+}
+
+void TMessageBox::ReportError(QWidget* parent, const QString& text)
+{
+    TMessageBox box(parent, QStringLiteral("Tarvolin"), QStyle::SP_MessageBoxCritical, MessageButtons::Ok, text);
+    box.run();
+}
+
+MessageResult TMessageBox::run()
+{
+    result_ = MessageResult::Cancel;
+    exec();
+    return result_;
+}
+
+void TMessageBox::press(MessageResult result)
+{
+    result_ = result;
+    done(result == MessageResult::Cancel ? QDialog::Rejected : QDialog::Accepted);
+}
+
+void TMessageBox::reject()
+{
+    // Only the close box comes here (Esc is handled as a button press): it answers Cancel.
+    press(MessageResult::Cancel);
+}
+
+void TMessageBox::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        press(buttons_ == MessageButtons::YesNo ? MessageResult::No : MessageResult::Ok);
+        return;
+    }
+    // As in a system message box, the underlined letters work without Alt too.
+    if (buttons_ == MessageButtons::YesNo && !(modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+        if (event->key() == Qt::Key_Y) {
+            first_->click();
+            return;
+        }
+        if (event->key() == Qt::Key_N) {
+            second_->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace tarvolin

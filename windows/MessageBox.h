@@ -1,0 +1,55 @@
+// The game's modal message box and the general error report box.
+#pragma once
+
+#include "game/MainWindowOps.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStyle>
+
+class QKeyEvent;
+class QPushButton;
+
+namespace tarvolin {
+
+class TMessageBox : public QDialog {
+    Q_OBJECT
+public:
+    // A message box: caption and icon by kind, "OK" alone or "&Yes" and "&No".
+    TMessageBox(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text);
+
+    // Shows the box modally; Enter gives Ok or Yes, Esc Ok or No, the close box Cancel.
+    static MessageResult Ask(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text);
+    // The general error report: caption "Tarvolin", stop icon, one "OK".
+    static void ReportError(QWidget* parent, const QString& text);
+    // Builds (without showing) the general error report box.
+    static TMessageBox* CreateErrorReport(QWidget* parent, const QString& text);
+
+    // The button the player pressed; Cancel until one is pressed or when closed by the close box.
+    MessageResult answer() const { return result_; }
+    // Runs the box modally and returns the button pressed.
+    MessageResult run();
+
+    // The box's buttons, in their order (OK, or Yes then No).
+    QPushButton* firstButton() const { return first_; }
+    QPushButton* secondButton() const { return second_; }
+
+public slots:
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TMessageBox(QWidget* parent, const QString& caption, QStyle::StandardPixmap icon, MessageButtons buttons,
+                const QString& text);
+    void build(const QString& caption, QStyle::StandardPixmap icon, MessageButtons buttons, const QString& text);
+    void press(MessageResult result);
+
+    MessageButtons buttons_ = MessageButtons::Ok;
+    MessageResult result_ = MessageResult::Cancel;
+    QPushButton* first_ = nullptr;
+    QPushButton* second_ = nullptr;
+};
+
+}  // namespace tarvolin

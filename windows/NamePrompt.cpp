@@ -1,0 +1,64 @@
+// The modal name prompt: a caption, a prompt line and one line of input holding a default.
+#include "windows/NamePrompt.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvolin {
+
+TNamePrompt::TNamePrompt(QWidget* parent, const QString& caption, const QString& prompt,
+                         const QString& defaultText)
+    : QDialog(parent), defaultText_(defaultText)
+{
+    setModal(true);
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* promptLabel = new QLabel(this);
+    promptLabel->setTextFormat(Qt::PlainText);
+    promptLabel->setText(prompt);
+
+    edit_ = new QLineEdit(defaultText, this);
+    edit_->setMinimumWidth(260);
+    promptLabel->setBuddy(edit_);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(ok);
+    buttonRow->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(promptLabel);
+    layout->addWidget(edit_);
+    layout->addSpacing(6);
+    layout->addLayout(buttonRow);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    edit_->selectAll();
+    edit_->setFocus();
+}
+
+QString TNamePrompt::Ask(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText)
+{
+    TNamePrompt box(parent, caption, prompt, defaultText);
+    box.exec();
+    return box.answer();
+}
+
+QString TNamePrompt::answer() const
+{
+    return result() == QDialog::Accepted ? edit_->text() : defaultText_;
+}
+
+}  // namespace tarvolin

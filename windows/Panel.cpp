@@ -1,0 +1,43 @@
+// A lowered panel with a caption: the word panel, the score, the statistics and the message line.
+#include "windows/Panel.h"
+
+#include "windows/Bevel.h"
+
+#include <QPainter>
+
+namespace tarvolin {
+
+TPanel::TPanel(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPanel::setCaption(const QString& caption)
+{
+    if (caption == caption_) return;
+    caption_ = caption;
+    update();
+}
+
+void TPanel::setCaptionAlignment(Qt::Alignment alignment)
+{
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    TBevel::DrawLoweredOutline(painter, rect(), palette());
+
+    // A caption wider than the panel is cut at its edges, never shortened with an ellipsis.
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    painter.setClipRect(inside);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.drawText(inside, int(alignment_) | Qt::TextSingleLine, caption_);
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,34 @@
+// The status box's drawing of the gallows pictures.
+#include "windows/StatusBox.h"
+
+#include <QPainter>
+
+namespace tarvolin {
+
+TStatusBox::TStatusBox(QWidget* parent) : QWidget(parent) {}
+
+void TStatusBox::setPictures(std::vector<QPixmap> pictures)
+{
+    pictures_ = std::move(pictures);
+    update();
+}
+
+void TStatusBox::showStage(int stage)
+{
+    stage_ = stage;
+    update();
+}
+
+void TStatusBox::paintEvent(QPaintEvent*)
+{
+    verf();
+}
+
+void TStatusBox::verf()
+{
+    if (stage_ < 0 || stage_ >= static_cast<int>(pictures_.size())) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pictures_[static_cast<std::size_t>(stage_)]);
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,35 @@
+// PaintBox1, the status box: shows the gallows picture the main window last drew.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <vector>
+
+namespace tarvolin {
+
+class TStatusBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStatusBox(QWidget* parent = nullptr);
+
+    // The eleven stage pictures, picture k for k misses.
+    void setPictures(std::vector<QPixmap> pictures);
+    bool hasPictures() const { return !pictures_.empty(); }
+
+    // Draws picture `stage` at the top-left corner and keeps showing it on every repaint.
+    void showStage(int stage);
+    // The picture on show, or -1 while none has been drawn.
+    int stage() const { return stage_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The paint handler: redraws the picture on show after the box was covered.
+    void verf();
+
+    std::vector<QPixmap> pictures_;
+    int stage_ = -1;
+};
+
+}  // namespace tarvolin

@@ -1,0 +1,322 @@
+// The main window: its controls, its button handlers, the keyboard and the main-window operations.
+#include "windows/spel.h"
+
+#include "files/FileSystem.h"
+#include "files/Settings.h"
+#include "files/WordList.h"
+#include "game/Rules.h"
+#include "windows/Dialogs.h"
+#include "windows/ErrorReportingApplication.h"
+#include "windows/Gauge.h"
+#include "windows/HelpViewer.h"
+#include "windows/Panel.h"
+#include "windows/Pictures.h"
+#include "windows/StatusBox.h"
+#include "windows/TextCodec.h"
+#include "windows/Unit3.h"
+#include "windows/WindowLook.h"
+
+#include "ui_spel.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+namespace tarvolin {
+namespace {
+
+// Half the stage picture's size, rounded down: WelkeList centres a 117 x 157 picture in its frame.
+constexpr int HalfPictureWidth = 58;
+constexpr int HalfPictureHeight = 78;
+
+const QString HelpFileName = QStringLiteral("Tarvolin.HLP");
+const QString HelpTopic = QStringLiteral("Main");
+
+}  // namespace
+
+ROdivuv::ROdivuv(TGameState& state, THighScoreTable& table, QWidget* parent)
+    : QWidget(parent), state_(state), table_(table), ui_(std::make_unique<Ui::ROdivuv>())
+{
+    createControls();
+    stackControls();
+    loadPictures();
+    connectHandlers();
+    runCreationHandler();
+}
+
+ROdivuv::~ROdivuv() = default;
+
+void ROdivuv::createControls()
+{
+    ui_->setupUi(this);
+    Image1 = ui_->Image1;
+    Gauge1 = ui_->Gauge1;
+    PaintBox1 = ui_->PaintBox1;
+    Bevel2 = ui_->Bevel2;
+    Image2 = ui_->Image2;
+    Buttons = {ui_->Button1,  ui_->Button2,  ui_->Button3,  ui_->Button4,  ui_->Button5,  ui_->Button6,
+               ui_->Button7,  ui_->Button8,  ui_->Button9,  ui_->Button10, ui_->Button11, ui_->Button12,
+               ui_->Button13, ui_->Button14, ui_->Button15, ui_->Button16, ui_->Button17, ui_->Button18,
+               ui_->Button19, ui_->Button20, ui_->Button21, ui_->Button22, ui_->Button23, ui_->Button24,
+               ui_->Button25, ui_->Button26};
+    Panel1 = ui_->Panel1;
+    Panel2 = ui_->Panel2;
+    Panel3 = ui_->Panel3;
+    Guess = ui_->Guess;
+    About = ui_->About;
+    Start = ui_->Start;
+    Help = ui_->Help;
+    Button27 = ui_->Button27;
+    New = ui_->New;
+
+    ApplyWindowLook(*this, QSize(ClientWidth, ClientHeight));
+    Panel1->setFont(WordPanelFont());
+    QPalette wordColours = Panel1->palette();
+    wordColours.setColor(QPalette::WindowText, Qt::black);
+    Panel1->setPalette(wordColours);
+}
+
+void ROdivuv::stackControls()
+{
+    // Bottom to top; every button and panel lies above the pictures, bevels, gauge and status box.
+    // Raising in this order keeps it so whatever order the layout file lists the controls in.
+    std::vector<QWidget*> order{Image1, Gauge1, ui_->Bevel1, PaintBox1, Bevel2, Image2};
+    order.insert(order.end(), Buttons.begin(), Buttons.end());
+    order.insert(order.end(), {Panel1, About, Start, Guess, Panel2, Help, Button27, Panel3, New});
+    for (QWidget* control : order) control->raise();
+}
+
+void ROdivuv::loadPictures()
+{
+    const qreal ratio = devicePixelRatioF();
+    Image1->setPixmap(LoadPicture(QStringLiteral(":/background"), ratio));
+    Image2->setPixmap(LoadPicture(QStringLiteral(":/title"), ratio));
+}
+
+void ROdivuv::connectHandlers()
+{
+    for (int i = 0; i < LetterCount; ++i) {
+        const char letter = static_cast<char>('A' + i);
+        connect(Buttons[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, letter] { ButtonClick(letter); });
+    }
+    connect(Start, &QPushButton::clicked, this, &ROdivuv::StartClick);
+    connect(New, &QPushButton::clicked, this, &ROdivuv::NewClick);
+    connect(Help, &QPushButton::clicked, this, &ROdivuv::HelpClick);
+    connect(About, &QPushButton::clicked, this, &ROdivuv::AboutClick);
+    connect(Button27, &QPushButton::clicked, this, &ROdivuv::Button27Click);
+
+    // Keys typed on a focused button come here first, so a letter button never reacts to its letter.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(this);
+}
+
+void ROdivuv::runCreationHandler()
+{
+    // Not inside an event handler, so the application's error report is called here; the
+    // window stays with whatever captions were set before the error.
+    try {
+        WelkeList();
+    } catch (const std::exception& error) {
+        TApplication::ReportError(error);
+    }
+}
+
+void ROdivuv::WelkeList()
+{
+    PaintBox1->move(static_cast<int>(Bevel2->width() * 0.5) + Bevel2->x() - HalfPictureWidth,
+                    static_cast<int>(Bevel2->height() * 0.5) + Bevel2->y() - HalfPictureHeight);
+    Image2->move(PaintBox1->pos());
+    state_.StartDir = CurrentDirectory();
+    helpFile_ = HelpFileName;
+    ReadSettingsAtStartup(state_, *this);
+}
+
+void ROdivuv::StartClick()
+{
+    // A failing draw throws out of here: no word opens and Go! stays enabled.
+    DrawWord(state_, *this);
+    SetCaption(Caption::Panel1, MaskText(state_));
+    state_.WordInPlay = true;
+    SetButtonEnabled(CommandButton::Start, false);
+    if (!state_.StagesLoaded) {
+        removeTitlePicture();
+        loadStagePictures();
+    }
+    state_.StagesLoaded = true;
+    PaintBox1->showStage(0);
+    state_.LettersEnabled = true;
+    SetLettersEnabled();
+}
+
+void ROdivuv::removeTitlePicture()
+{
+    // For good: from now on the status box shows through, with its own hint.
+    delete Image2;
+    Image2 = nullptr;
+    ui_->Image2 = nullptr;
+}
+
+void ROdivuv::loadStagePictures()
+{
+    std::vector<QPixmap> pictures;
+    for (int stage = 0; stage <= MaxMisses; ++stage)
+        pictures.push_back(LoadPicture(QStringLiteral(":/BITMAP%1").arg(stage), devicePixelRatioF()));
+    PaintBox1->setPictures(std::move(pictures));
+}
+
+void ROdivuv::NewClick()
+{
+    NewGameClick(state_, *this);
+}
+
+void ROdivuv::HelpClick()
+{
+    WordlistClick(state_, *this);
+}
+
+void ROdivuv::AboutClick()
+{
+    ShowHelpTopic(this, helpFile_, HelpTopic);
+}
+
+void ROdivuv::Button27Click()
+{
+    if (form3_) tarvolin::Button27Click(state_, *form3_);
+}
+
+void ROdivuv::ButtonClick(char letter)
+{
+    LetterClick(state_, *this, letter);
+}
+
+void ROdivuv::SetCaption(Caption which, const std::string& text)
+{
+    const QString shown = ToDisplay(text);
+    switch (which) {
+    case Caption::Panel1: Panel1->setCaption(shown); break;
+    case Caption::Panel2: Panel2->setCaption(shown); break;
+    case Caption::Panel3: Panel3->setCaption(shown); break;
+    case Caption::Guess: Guess->setCaption(shown); break;
+    case Caption::Window: setWindowTitle(shown); break;
+    }
+}
+
+void ROdivuv::SetGaugeProgress(int percent)
+{
+    Gauge1->setProgress(percent);
+}
+
+QPushButton* ROdivuv::commandButton(CommandButton which) const
+{
+    switch (which) {
+    case CommandButton::Start: return Start;
+    case CommandButton::About: return About;
+    case CommandButton::New: return New;
+    case CommandButton::Button27: return Button27;
+    }
+    return nullptr;
+}
+
+void ROdivuv::SetButtonEnabled(CommandButton which, bool enabled)
+{
+    if (QPushButton* button = commandButton(which)) button->setEnabled(enabled);
+}
+
+void ROdivuv::DisableLetter(char letter)
+{
+    if (letter >= 'A' && letter <= 'Z') Buttons[static_cast<std::size_t>(letter - 'A')]->setEnabled(false);
+}
+
+void ROdivuv::SetLettersEnabled()
+{
+    for (QPushButton* button : Buttons) button->setEnabled(state_.LettersEnabled);
+}
+
+void ROdivuv::DrawStage()
+{
+    if (!state_.StagesLoaded) return;
+    PaintBox1->showStage(std::clamp(state_.MissCount, 0, MaxMisses));
+}
+
+MessageResult ROdivuv::ShowMessage(MessageKind kind, MessageButtons buttons, const std::string& text)
+{
+    return Dialogs().Message(this, kind, buttons, ToDisplay(text));
+}
+
+std::string ROdivuv::PromptName(const std::string& caption, const std::string& prompt, const std::string& defaultText)
+{
+    return FromDisplay(Dialogs().NamePrompt(this, ToDisplay(caption), ToDisplay(prompt), ToDisplay(defaultText)));
+}
+
+std::optional<std::string> ROdivuv::ChooseListFile()
+{
+    const OpenDialogSettings settings{QStringLiteral("Hangman Word List (*.hwl)"), QStringLiteral("hwl"),
+                                      QStringLiteral("*.hwl")};
+    const std::optional<QString> chosen = Dialogs().OpenFile(this, settings);
+    if (!chosen) return std::nullopt;
+    return PathFromDisplay(*chosen);
+}
+
+void ROdivuv::EndOfSeries()
+{
+    if (form3_) tarvolin::EndOfSeries(state_, *this, *form3_, table_);
+}
+
+bool ROdivuv::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) &&
+        handleKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void ROdivuv::keyPressEvent(QKeyEvent* event)
+{
+    if (!handleKey(event)) QWidget::keyPressEvent(event);
+}
+
+bool ROdivuv::handleKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (held == Qt::NoModifier) pressEnter();
+        return true;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        // Letters are guessed only by pressing their buttons; a typed letter presses one of the
+        // five command buttons at most, with or without Alt and in either case.
+        const bool commandKey = !(held & (Qt::ControlModifier | Qt::MetaModifier));
+        if (QPushButton* button = commandKey ? commandButtonForKey(key) : nullptr; button && button->isEnabled())
+            button->click();
+        return true;
+    }
+    return false;
+}
+
+void ROdivuv::pressEnter()
+{
+    // Go! is the default button, but a focused push button takes Enter for itself.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (focused && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    if (Start->isEnabled()) Start->click();
+}
+
+QPushButton* ROdivuv::commandButtonForKey(int key) const
+{
+    switch (key) {
+    case Qt::Key_G: return Start;
+    case Qt::Key_H: return About;
+    case Qt::Key_W: return Help;
+    case Qt::Key_S: return Button27;
+    case Qt::Key_N: return New;
+    default: return nullptr;
+    }
+}
+
+}  // namespace tarvolin

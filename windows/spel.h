@@ -1,0 +1,116 @@
+// Unit spel: the main window Rizero, where the game is played, and its start-up handler.
+#pragma once
+
+#include "files/HighScores.h"
+#include "game/GameState.h"
+#include "game/MainWindowOps.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+
+namespace Ui {
+class ROdivuv;
+}
+
+namespace tarvolin {
+
+class TForm3;
+class TGauge;
+class TPanel;
+class TStatusBox;
+
+class ROdivuv : public QWidget, public MainWindowOps {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 317;
+    static constexpr int ClientHeight = 251;
+    static constexpr int LetterCount = 26;
+
+    // Builds the window from its layout and runs WelkeList; an error escaping it is
+    // reported, and the window is still there to be shown.
+    ROdivuv(TGameState& state, THighScoreTable& table, QWidget* parent = nullptr);
+    ~ROdivuv() override;
+
+    // The high-score window, created after this one; until then Scores and the end of a
+    // series have nothing to show.
+    void setHighScoreWindow(TForm3* form3) { form3_ = form3; }
+
+    // The creation handler: centres the status box, takes the start directory and names
+    // the list of the previous run.
+    void WelkeList();
+
+    // Button handlers.
+    void StartClick();     // Go!
+    void NewClick();       // New
+    void HelpClick();      // Wordlist
+    void AboutClick();     // Help
+    void Button27Click();  // Scores
+    void ButtonClick(char letter);
+
+    QString helpFile() const { return helpFile_; }
+
+    // Main-window operations.
+    void SetCaption(Caption which, const std::string& text) override;
+    void SetGaugeProgress(int percent) override;
+    void SetButtonEnabled(CommandButton which, bool enabled) override;
+    void DisableLetter(char letter) override;
+    void SetLettersEnabled() override;
+    void DrawStage() override;
+    MessageResult ShowMessage(MessageKind kind, MessageButtons buttons, const std::string& text) override;
+    std::string PromptName(const std::string& caption, const std::string& prompt,
+                           const std::string& defaultText) override;
+    std::optional<std::string> ChooseListFile() override;
+    void EndOfSeries() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createControls();
+    void stackControls();
+    void loadPictures();
+    void connectHandlers();
+    void placeOnScreen();
+    void runCreationHandler();
+
+    void removeTitlePicture();
+    void loadStagePictures();
+
+    // The keyboard: command letters and Enter. True when the key was taken.
+    bool handleKey(QKeyEvent* event);
+    void pressEnter();
+    QPushButton* commandButtonForKey(int key) const;
+    QPushButton* commandButton(CommandButton which) const;
+
+    TGameState& state_;
+    THighScoreTable& table_;
+    TForm3* form3_ = nullptr;
+    std::unique_ptr<Ui::ROdivuv> ui_;
+    QString helpFile_;
+
+    // The controls, by their designer names.
+    QLabel* Image1 = nullptr;
+    TGauge* Gauge1 = nullptr;
+    TStatusBox* PaintBox1 = nullptr;
+    QWidget* Bevel2 = nullptr;
+    QLabel* Image2 = nullptr;
+    std::array<QPushButton*, LetterCount> Buttons{};
+    TPanel* Panel1 = nullptr;
+    TPanel* Panel2 = nullptr;
+    TPanel* Panel3 = nullptr;
+    TPanel* Guess = nullptr;
+    QPushButton* About = nullptr;
+    QPushButton* Start = nullptr;
+    QPushButton* Help = nullptr;
+    QPushButton* Button27 = nullptr;
+    QPushButton* New = nullptr;
+};
+
+}  // namespace tarvolin
