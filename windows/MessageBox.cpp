@@ -60,9 +60,19 @@ TMessageBox::TMessageBox(QWidget* parent, const QString& caption, QStyle::Standa
     build(caption, icon, buttons, text);
 }
 
-void TMessageBox::build(const QString& caption, QStyle::StandardPixmap icon, MessageButtons buttons,
-                        const QString& text)
+// Line breaks in game texts come as CR, LF or a pair of them in either order; each is one break.
+QString TMessageBox::DisplayLines(QString text)
 {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+void TMessageBox::build(const QString& caption, QStyle::StandardPixmap icon, MessageButtons buttons,
+                        const QString& rawText)
+{
+    const QString text = DisplayLines(rawText);
     buttons_ = buttons;
     setModal(true);
     setWindowTitle(caption);

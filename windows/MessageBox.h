@@ -44,6 +44,7 @@ private:
     TMessageBox(QWidget* parent, const QString& caption, QStyle::StandardPixmap icon, MessageButtons buttons,
                 const QString& text);
     void build(const QString& caption, QStyle::StandardPixmap icon, MessageButtons buttons, const QString& text);
+    static QString DisplayLines(QString text);
     void press(MessageResult result);
 
     MessageButtons buttons_ = MessageButtons::Ok;
