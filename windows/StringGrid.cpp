@@ -47,6 +47,21 @@ QString TStringGrid::cell(int column, int row) const
     return cells_[row * columnCount() + column];
 }
 
+namespace {
+
+// A one-pixel edge: one colour on the top and left, another on the bottom and right.
+void DrawEdge(QPainter& painter, const QRect& rect, const QColor& topLeft, const QColor& bottomRight)
+{
+    painter.setPen(topLeft);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+}
+
+}  // namespace
+
 void TStringGrid::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -55,19 +70,8 @@ void TStringGrid::paintEvent(QPaintEvent*)
     painter.fillRect(all, colours.button());
 
     // Sunken border: shadow then dark on the top and left, light then highlight on the bottom and right.
-    painter.setPen(colours.mid().color());
-    painter.drawLine(all.topLeft(), all.topRight());
-    painter.drawLine(all.topLeft(), all.bottomLeft());
-    painter.setPen(colours.light().color());
-    painter.drawLine(all.bottomLeft(), all.bottomRight());
-    painter.drawLine(all.topRight(), all.bottomRight());
-    const QRect inner = all.adjusted(1, 1, -1, -1);
-    painter.setPen(colours.shadow().color());
-    painter.drawLine(inner.topLeft(), inner.topRight());
-    painter.drawLine(inner.topLeft(), inner.bottomLeft());
-    painter.setPen(colours.midlight().color());
-    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
-    painter.drawLine(inner.topRight(), inner.bottomRight());
+    DrawEdge(painter, all, colours.mid().color(), colours.light().color());
+    DrawEdge(painter, all.adjusted(1, 1, -1, -1), colours.shadow().color(), colours.midlight().color());
 
     painter.setClipRect(all.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth));
     painter.setFont(font());
@@ -78,12 +82,7 @@ void TStringGrid::paintEvent(QPaintEvent*)
             const int width = columnWidths_[column];
             const QRect cellRect(left, top, width, rowHeight_);
             // Each cell looks raised, like a fixed cell, with a line after it.
-            painter.setPen(colours.light().color());
-            painter.drawLine(cellRect.topLeft(), cellRect.topRight());
-            painter.drawLine(cellRect.topLeft(), cellRect.bottomLeft());
-            painter.setPen(colours.dark().color());
-            painter.drawLine(cellRect.bottomLeft(), cellRect.bottomRight());
-            painter.drawLine(cellRect.topRight(), cellRect.bottomRight());
+            DrawEdge(painter, cellRect, colours.light().color(), colours.dark().color());
             painter.setPen(colours.shadow().color());
             painter.drawLine(left + width, top, left + width, top + rowHeight_);
             painter.drawLine(left, top + rowHeight_, left + width, top + rowHeight_);
