@@ -9,7 +9,6 @@
 #include "windows/spel.h"
 
 #include <QIcon>
-#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -27,15 +26,9 @@ int main(int argc, char* argv[])
 
     ROdivuv Rizero(state, table);
 
-    // The high-score window loads the table of the list WelkeList named. Built outside any
-    // event handler, so a failure is reported here; the game then runs without it.
-    std::unique_ptr<TForm3> Form3;
-    try {
-        Form3 = std::make_unique<TForm3>(state, table, &Rizero);
-    } catch (const std::exception& error) {
-        TApplication::ReportError(error);
-    }
-    Rizero.setHighScoreWindow(Form3.get());
+    // The high-score window, hidden, loads the table of the list WelkeList named.
+    TForm3 Form3(state, table, &Rizero);
+    Rizero.setHighScoreWindow(&Form3);
 
     Rizero.show();
     return application.exec();

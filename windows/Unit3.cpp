@@ -4,6 +4,7 @@
 #include "files/HighScores.h"
 #include "game/Rules.h"
 #include "windows/Dialogs.h"
+#include "windows/ErrorReportingApplication.h"
 #include "windows/TextCodec.h"
 #include "windows/WindowLook.h"
 
@@ -23,7 +24,13 @@ TForm3::TForm3(TGameState& state, THighScoreTable& table, QWidget* parent)
     : QDialog(parent), state_(state), table_(table), ui_(std::make_unique<Ui::Form3>())
 {
     createControls();
-    FormCreate();
+    // Created at start-up, outside any event handler: a failed load is reported here and
+    // the window is still there for the Scores button and the end of a series.
+    try {
+        FormCreate();
+    } catch (const std::exception& error) {
+        TApplication::ReportError(error);
+    }
 }
 
 TForm3::~TForm3() = default;

@@ -34,6 +34,15 @@ constexpr int HalfPictureHeight = 78;
 const QString HelpFileName = QStringLiteral("Tarvolin.HLP");
 const QString HelpTopic = QStringLiteral("Main");
 
+// A button disabled while it has the focus leaves the window with no focused control. Qt would
+// pass the focus on to the next button, and the next Enter would press that one: Help after Go!,
+// or the next letter after a letter pressed with Enter.
+void SetEnabled(QPushButton* button, bool enabled)
+{
+    if (!enabled && button->window()->focusWidget() == button) button->clearFocus();
+    button->setEnabled(enabled);
+}
+
 }  // namespace
 
 ROdivuv::ROdivuv(TGameState& state, THighScoreTable& table, QWidget* parent)
@@ -220,17 +229,17 @@ QPushButton* ROdivuv::commandButton(CommandButton which) const
 
 void ROdivuv::SetButtonEnabled(CommandButton which, bool enabled)
 {
-    if (QPushButton* button = commandButton(which)) button->setEnabled(enabled);
+    if (QPushButton* button = commandButton(which)) SetEnabled(button, enabled);
 }
 
 void ROdivuv::DisableLetter(char letter)
 {
-    if (letter >= 'A' && letter <= 'Z') Buttons[static_cast<std::size_t>(letter - 'A')]->setEnabled(false);
+    if (letter >= 'A' && letter <= 'Z') SetEnabled(Buttons[static_cast<std::size_t>(letter - 'A')], false);
 }
 
 void ROdivuv::SetLettersEnabled()
 {
-    for (QPushButton* button : Buttons) button->setEnabled(state_.LettersEnabled);
+    for (QPushButton* button : Buttons) SetEnabled(button, state_.LettersEnabled);
 }
 
 void ROdivuv::DrawStage()

@@ -360,6 +360,7 @@ TEST_F(SpelWindow, CommandLettersPressTheirButtonsAndNoOtherLetterDoesAnything)
     EXPECT_FALSE(letter('B')->isEnabled());
 
     // Alt+W through the button's underlined letter, and plain n in upper case.
+    dialogs.answers.push_back(MessageResult::No);
     Type(Qt::Key_W, Qt::AltModifier);
     QTRY_COMPARE(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Are you sure you want load a new wordlist and restart game?");
@@ -383,7 +384,7 @@ TEST_F(SpelWindow, CommandLettersDoNothingWhileTheirButtonIsDisabled)
 {
     StartProgram();
 
-    for (Qt::Key key : {Qt::Key_G, Qt::Key_H, Qt::Key_S, Qt::Key_N, Qt::Key_Return}) Type(key);
+    for (Qt::Key key : {Qt::Key_G, Qt::Key_H, Qt::Key_S, Qt::Key_N}) Type(key);
     Type(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.modalRuns, 0);
@@ -418,11 +419,35 @@ TEST_F(SpelWindow, EnterPressesTheFocusedButtonOrGoAndNothingWithAModifier)
     }
     EXPECT_EQ(caption("Panel1"), "") << "Enter on New never presses Go!";
 
+    // Go! as the default button would take Shift+Enter by itself.
+    button("Start")->setFocus();
+    Type(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(caption("Panel1"), "");
+
     // With no push button focused, Enter presses Go!.
-    button("New")->clearFocus();
+    QApplication::focusWidget()->clearFocus();
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
     Type(Qt::Key_Return);
     EXPECT_EQ(caption("Panel1"), "***");
+}
+
+TEST_F(SpelWindow, AButtonDisabledByItsOwnPressLeavesTheNextEnterNothingToPress)
+{
+    WriteAnimalsList();
+    StartProgram();
+    ASSERT_EQ(QApplication::focusWidget(), button("Start")) << "the first enabled button in tab order";
+
+    Type(Qt::Key_Return);
+    EXPECT_EQ(caption("Panel1"), "***");
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    Type(Qt::Key_Return);
+    EXPECT_EQ(EnabledLetterCount(), 26);
+    EXPECT_TRUE(dialogs.messages.empty()) << "Help must not have taken the focus";
+
+    letter('A')->setFocus();
+    Type(Qt::Key_Return);
+    Type(Qt::Key_Return);
+    EXPECT_EQ(EnabledLetterCount(), 25) << "only A was pressed";
 }
 
 TEST_F(SpelWindow, LayoutPlacesEveryControlAsDesigned)
@@ -468,8 +493,12 @@ TEST_F(SpelWindow, LayoutPlacesEveryControlAsDesigned)
         EXPECT_STREQ(widget->metaObject()->className(), c.className) << c.name;
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
         EXPECT_EQ(widget->toolTip(), c.hint) << c.name;
-        if (auto* panel = qobject_cast<TPanel*>(widget)) EXPECT_EQ(panel->caption(), c.text) << c.name;
-        if (auto* push = qobject_cast<QPushButton*>(widget)) EXPECT_EQ(push->text(), c.text) << c.name;
+        if (auto* panel = qobject_cast<TPanel*>(widget)) {
+            EXPECT_EQ(panel->caption(), c.text) << c.name;
+        }
+        if (auto* push = qobject_cast<QPushButton*>(widget)) {
+            EXPECT_EQ(push->text(), c.text) << c.name;
+        }
     }
     for (char c = 'A'; c <= 'Z'; ++c) {
         const int index = c - 'A';
@@ -483,8 +512,10 @@ TEST_F(SpelWindow, LayoutPlacesEveryControlAsDesigned)
     for (char c = 'A'; c <= 'Z'; ++c) expectedStack << LetterButtonName(c);
     expectedStack << QStringList{"Panel1", "About", "Start", "Guess", "Panel2", "Help", "Button27", "Panel3", "New"};
     QStringList stack;
-    for (QObject* child : window->children())
-        if (child->isWidgetType() && !child->objectName().isEmpty()) stack << child->objectName();
+    for (QObject* child : window->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow()) stack << widget->objectName();
+    }
     EXPECT_EQ(stack, expectedStack);
 
     // Tab order among the controls that take focus.
@@ -493,7 +524,7 @@ TEST_F(SpelWindow, LayoutPlacesEveryControlAsDesigned)
     expectedTabs << QStringList{"Start", "About", "Help", "Button27", "New"};
     QStringList tabs;
     for (QWidget* w = window->nextInFocusChain(); w != window.get(); w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus) tabs << w->objectName();
+        if (w->window() == window.get() && (w->focusPolicy() & Qt::TabFocus)) tabs << w->objectName();
     EXPECT_EQ(tabs, expectedTabs);
 
     // Fonts: sans 11 pixels for the controls, fixed-width 12 pixels for the word panel.
