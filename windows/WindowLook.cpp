@@ -27,7 +27,7 @@ QFont WordPanelFont()
 
 void ApplyWindowLook(QWidget& window, QSize clientSize)
 {
-    window.setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window.setFixedSize(clientSize);
     window.setFont(ControlFont());

@@ -272,8 +272,25 @@ void ROdivuv::EndOfSeries()
     if (form3_) tarvolin::EndOfSeries(state_, *this, *form3_, table_);
 }
 
+bool ROdivuv::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate) {
+        deactivatedOnce_ = true;
+        focusBeforeDeactivation_ = focusWidget();
+    }
+    return QWidget::event(event);
+}
+
 bool ROdivuv::eventFilter(QObject* watched, QEvent* event)
 {
+    // Qt hands the focus to the first enabled button when a window with no focused control
+    // is activated again; the next Enter would press that button instead of Go!.
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason && deactivatedOnce_ &&
+        !focusBeforeDeactivation_) {
+        if (auto* button = qobject_cast<QPushButton*>(watched))
+            QMetaObject::invokeMethod(button, [button] { button->clearFocus(); }, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) &&
         handleKey(static_cast<QKeyEvent*>(event)))
         return true;

@@ -5,6 +5,7 @@
 #include "game/GameState.h"
 #include "game/MainWindowOps.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -69,6 +70,7 @@ public:
     void EndOfSeries() override;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -94,6 +96,10 @@ private:
     TForm3* form3_ = nullptr;
     std::unique_ptr<Ui::ROdivuv> ui_;
     QString helpFile_;
+    // The control that had the focus when the window last lost activation, so that coming
+    // back (after a message box, say) gives the focus to no control when none had it.
+    QPointer<QWidget> focusBeforeDeactivation_;
+    bool deactivatedOnce_ = false;
 
     // The controls, by their designer names.
     QLabel* Image1 = nullptr;

@@ -450,6 +450,29 @@ TEST_F(SpelWindow, AButtonDisabledByItsOwnPressLeavesTheNextEnterNothingToPress)
     EXPECT_EQ(EnabledLetterCount(), 25) << "only A was pressed";
 }
 
+TEST_F(SpelWindow, ComingBackToTheWindowWithNoFocusedButtonLeavesEnterForGo)
+{
+    WriteAnimalsList();
+    StartProgram();
+    Type(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+
+    // What the window system does when a message box closes: deactivate, then activate
+    // again, where Qt gives the focus to the first enabled button.
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(window.get(), &deactivate);
+    letter('A')->setFocus(Qt::ActiveWindowFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+
+    // A button the player had focused keeps the focus.
+    letter('B')->setFocus(Qt::TabFocusReason);
+    QApplication::sendEvent(window.get(), &deactivate);
+    letter('B')->setFocus(Qt::ActiveWindowFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), letter('B'));
+}
+
 TEST_F(SpelWindow, LayoutPlacesEveryControlAsDesigned)
 {
     StartProgram();
