@@ -119,9 +119,14 @@ void EndOfSeries(TGameState& state, MainWindowOps& window, TForm3& form3, THighS
                        "You went through 50 words! Last word was: " + state.LastWord.str() + ".");
     state.EntryScore = std::to_string(state.Score);
     state.EntryGuessed = std::to_string(state.WordsGuessed);
-    // Rank against the current list's own table, the one the entry will go into.
+    // Rank against the current list's own table, the one the entry will go into. A table
+    // that cannot be read is reported, and the series still ends with what it holds.
     state.PendingEntry = false;
-    LoadHighScores(state, table);
+    try {
+        LoadHighScores(state, table);
+    } catch (const std::exception& error) {
+        TApplication::ReportError(error);
+    }
     RankScore(state, table, state.Score);
     state.PendingEntry = false;
     if (state.EntryRank != 0) {

@@ -235,6 +235,18 @@ TEST_F(SeriesTest, SeriesWithoutAPlaceLeavesTheFileUnchanged)
     EXPECT_EQ(state.Score, 1000);
 }
 
+TEST_F(SeriesTest, UnreadableTableIsReportedAndTheSeriesStillEnds)
+{
+    std::filesystem::remove(folder.File("One.hsc"));
+    std::filesystem::create_directory(folder.File("One.hsc"));
+    for (int word = 0; word < 50; ++word) PlayWord(true);
+    ASSERT_FALSE(dialogs.errorReports.empty());
+    EXPECT_EQ(dialogs.errorReports[0], "File access denied.");
+    EXPECT_EQ(state.Score, 1000) << "a new game begins";
+    EXPECT_EQ(state.WordsPlayed, 0);
+    EXPECT_FALSE(state.SeriesDone);
+}
+
 TEST_F(SeriesTest, FiftiethWordBelowZeroEndsTheSeriesOnlyWhenTheMessageIsClosed)
 {
     for (const auto answer : {MessageResult::Ok, MessageResult::Cancel}) {
