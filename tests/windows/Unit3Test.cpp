@@ -187,10 +187,11 @@ protected:
 TEST_F(SeriesTest, GoodSeriesEndsWithASavedEntry)
 {
     ASSERT_EQ(folder.Read("One.hsc"), DefaultRows());
-    dialogs.names.push_back("Alice\r");
+    // Typed names are stored as Windows-1252 and lose the characters that would break lines.
+    dialogs.names.push_back(QString::fromUtf8("Zo\u00eb\r"));
     dialogs.modalSteps.push_back([&](QDialog& dialog) {
         EXPECT_EQ(form3->ButtonCaption(), "&Save and Close");
-        EXPECT_EQ(form3->CellText(1, 1), "Alice");
+        EXPECT_EQ(form3->CellText(1, 1), QString::fromUtf8("Zo\u00eb"));
         EXPECT_EQ(form3->CellText(2, 1), "4500");
         EXPECT_EQ(form3->CellText(3, 1), "50");
         EXPECT_EQ(form3->CellText(1, 2), "Nobody");
@@ -206,7 +207,7 @@ TEST_F(SeriesTest, GoodSeriesEndsWithASavedEntry)
     EXPECT_EQ(dialogs.namePrompts[0].prompt, "Please enter your name:");
     EXPECT_EQ(dialogs.namePrompts[0].defaultText, "");
     EXPECT_EQ(dialogs.modalRuns, 1);
-    EXPECT_EQ(folder.Read("One.hsc"), Rows({{"Alice", "4500", "50"}}) + DefaultRows(9));
+    EXPECT_EQ(folder.Read("One.hsc"), Rows({{"Zo\xeb", "4500", "50"}}) + DefaultRows(9));
     // A fresh game follows.
     EXPECT_EQ(state.Score, 1000);
     EXPECT_EQ(state.WordsPlayed, 0);
