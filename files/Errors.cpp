@@ -1,28 +1,11 @@
 // Maps system errors to the game's I/O error texts.
 #include "files/Errors.h"
 
+#include "files/FileSystem.h"
+
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace tarvolin {
-
-namespace {
-
-std::string ParentFolder(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-bool IsFolder(const std::string& path)
-{
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-}  // namespace
 
 IoError IoErrorFromErrno(int err, const std::string& path)
 {
@@ -30,7 +13,7 @@ IoError IoErrorFromErrno(int err, const std::string& path)
     case ENOENT:
         // POSIX says ENOENT for a missing folder on the path too; the player is
         // told which of the two it was.
-        if (IsFolder(ParentFolder(path))) return IoError(2, "File not found");
+        if (FolderExists(ParentFolder(path))) return IoError(2, "File not found");
         return IoError(3, "Invalid filename");
     case ENOTDIR:
     case ENAMETOOLONG:

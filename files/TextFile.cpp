@@ -2,6 +2,7 @@
 #include "files/TextFile.h"
 
 #include "files/Errors.h"
+#include "files/FileSystem.h"
 
 #include <cerrno>
 #include <climits>
@@ -78,12 +79,6 @@ std::string ResolveLinks(std::string path)
     return path;
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 void WriteAll(int fd, const std::string& bytes, const std::string& path)
 {
     std::size_t done = 0;
@@ -155,7 +150,7 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& line
     // Devices and pipes are written as they are; only regular files are replaced.
     if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(target, bytes);
 
-    std::string temporary = FolderOf(target) + ".tarvolin-XXXXXX";
+    std::string temporary = JoinPath(ParentFolder(target), ".tarvolin-XXXXXX");
     ScopedFd file(mkstemp(temporary.data()));
     if (file.get() < 0) {
         const int err = errno;
@@ -165,9 +160,8 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& line
     }
     try {
         fchmod(file.get(), exists ? (existing.st_mode & 07777) : NewFileMode());
-        if (exists && fchown(file.get(), existing.st_uid, existing.st_gid) != 0) {
-            // Keeping the owner is a courtesy; a file we may write is still replaced.
-        }
+        // Keeping the owner is a courtesy; a file we may write is still replaced without it.
+        if (exists) (void)!fchown(file.get(), existing.st_uid, existing.st_gid);
         WriteAll(file.get(), bytes, target);
         if (fsync(file.get()) != 0) throw IoErrorFromErrno(errno, target);
         file.Close(target);

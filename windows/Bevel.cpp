@@ -14,16 +14,18 @@ TBevel::TBevel(QWidget* parent) : QWidget(parent)
 
 void TBevel::DrawLoweredOutline(QPainter& painter, const QRect& rect, const QPalette& palette)
 {
+    // The top-right and bottom-left corners stay highlight, as a classic lowered frame draws them.
+    DrawEdge(painter, rect, palette.color(QPalette::Dark), palette.color(QPalette::Light));
+}
+
+void TBevel::DrawEdge(QPainter& painter, const QRect& rect, const QColor& topLeft, const QColor& bottomRight)
+{
     if (rect.width() <= 0 || rect.height() <= 0) return;
-    const QColor shadow = palette.color(QPalette::Dark);
-    const QColor highlight = palette.color(QPalette::Light);
     const int left = rect.left(), top = rect.top(), right = rect.right(), bottom = rect.bottom();
-    // The shadow stops one pixel short of the top-right and bottom-left corners, which stay
-    // highlight, as a classic lowered frame draws them.
-    painter.fillRect(QRect(left, bottom, rect.width(), 1), highlight);
-    painter.fillRect(QRect(right, top, 1, rect.height()), highlight);
-    painter.fillRect(QRect(left, top, rect.width() - 1, 1), shadow);
-    painter.fillRect(QRect(left, top, 1, rect.height() - 1), shadow);
+    painter.fillRect(QRect(left, bottom, rect.width(), 1), bottomRight);
+    painter.fillRect(QRect(right, top, 1, rect.height()), bottomRight);
+    painter.fillRect(QRect(left, top, rect.width() - 1, 1), topLeft);
+    painter.fillRect(QRect(left, top, 1, rect.height() - 1), topLeft);
 }
 
 void TBevel::paintEvent(QPaintEvent*)

@@ -14,6 +14,9 @@ public:
 
     // Draws a 1-pixel lowered outline around `rect`: shadow top and left, highlight bottom and right.
     static void DrawLoweredOutline(QPainter& painter, const QRect& rect, const QPalette& palette);
+    // A 1-pixel edge around `rect`: one colour on the top and left, another on the bottom and
+    // right, which also takes the top-right and bottom-left corners.
+    static void DrawEdge(QPainter& painter, const QRect& rect, const QColor& topLeft, const QColor& bottomRight);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,8 @@
 // Painting of the text grid: fixed-style cells with lines between them and a sunken border.
 #include "windows/StringGrid.h"
 
+#include "windows/Bevel.h"
+
 #include <QPainter>
 
 namespace tarvolin {
@@ -47,21 +49,6 @@ QString TStringGrid::cell(int column, int row) const
     return cells_[row * columnCount() + column];
 }
 
-namespace {
-
-// A one-pixel edge: one colour on the top and left, another on the bottom and right.
-void DrawEdge(QPainter& painter, const QRect& rect, const QColor& topLeft, const QColor& bottomRight)
-{
-    painter.setPen(topLeft);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-}
-
-}  // namespace
-
 void TStringGrid::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -70,8 +57,8 @@ void TStringGrid::paintEvent(QPaintEvent*)
     painter.fillRect(all, colours.button());
 
     // Sunken border: shadow then dark on the top and left, light then highlight on the bottom and right.
-    DrawEdge(painter, all, colours.mid().color(), colours.light().color());
-    DrawEdge(painter, all.adjusted(1, 1, -1, -1), colours.shadow().color(), colours.midlight().color());
+    TBevel::DrawEdge(painter, all, colours.mid().color(), colours.light().color());
+    TBevel::DrawEdge(painter, all.adjusted(1, 1, -1, -1), colours.shadow().color(), colours.midlight().color());
 
     painter.setClipRect(all.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth));
     painter.setFont(font());
@@ -82,7 +69,7 @@ void TStringGrid::paintEvent(QPaintEvent*)
             const int width = columnWidths_[column];
             const QRect cellRect(left, top, width, rowHeight_);
             // Each cell looks raised, like a fixed cell, with a line after it.
-            DrawEdge(painter, cellRect, colours.light().color(), colours.dark().color());
+            TBevel::DrawEdge(painter, cellRect, colours.light().color(), colours.dark().color());
             painter.setPen(colours.shadow().color());
             painter.drawLine(left + width, top, left + width, top + rowHeight_);
             painter.drawLine(left, top + rowHeight_, left + width, top + rowHeight_);

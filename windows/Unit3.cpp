@@ -43,7 +43,6 @@ void TForm3::createControls()
     ApplyWindowLook(*this, ClientSize);
     StringGrid1->setGridSize(GridColumns, GridRows);
     StringGrid1->setDefaultRowHeight(18);
-    StringGrid1->setEnabled(true);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 }
 
@@ -128,7 +127,6 @@ void EndOfSeries(TGameState& state, MainWindowOps& window, TForm3& form3, THighS
         TApplication::ReportError(error);
     }
     RankScore(state, table, state.Score);
-    state.PendingEntry = false;
     if (state.EntryRank != 0) {
         state.EntryName = CleanPlayerName(window.PromptName("Tarvolin v1.01", "Please enter your name:", ""));
         form3.SetButtonCaption("&Save and Close");
