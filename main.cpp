@@ -1,11 +1,11 @@
-// Tarvolin: the program block. Sets the game's start values, creates the two windows and runs
-// the message loop until the main window is closed; nothing is saved at exit.
+// Tarvolin: the program block. Sets the game's start values, creates the windows and runs the
+// message loop until the main window is closed; nothing is saved at exit.
 #include "files/HighScores.h"
 #include "game/GameState.h"
 #include "game/Random.h"
-#include "game/Rules.h"
+#include "game/Series.h"
+#include "windows/Dialogs.h"
 #include "windows/ErrorReportingApplication.h"
-#include "windows/Unit3.h"
 #include "windows/spel.h"
 
 #include <QIcon>
@@ -18,17 +18,16 @@ int main(int argc, char* argv[])
     THighScoreTable table;
     SetProgramStartValues(state, MillisecondsSinceMidnightUtc());
 
-    TApplication application(argc, argv);
+    SystemDialogs dialogs;
+    TApplication application(argc, argv, dialogs);
     // Only the name is set: the display name follows it, and setting that too would make
     // some desktops append " - Tarvolin" to every window caption.
     TApplication::setApplicationName(QStringLiteral("Tarvolin"));
     TApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
 
-    ROdivuv Rizero(state, table);
-
-    // The high-score window, hidden, loads the table of the list WelkeList named.
-    TForm3 Form3(state, table, &Rizero);
-    Rizero.setHighScoreWindow(&Form3);
+    // The main window runs WelkeList, then creates the high-score window, hidden, which loads
+    // the table of the list WelkeList named.
+    ROdivuv Rizero(state, table, dialogs);
 
     Rizero.show();
     return application.exec();

@@ -1,4 +1,4 @@
-// Loading, ranking, inserting and saving the ten-place high-score table of a word list.
+// Parsing, formatting, loading, saving, ranking and inserting into a high-score table.
 #include "files/HighScores.h"
 
 #include "files/Errors.h"
@@ -6,31 +6,9 @@
 #include "files/IntegerText.h"
 #include "files/TextFile.h"
 
-#include <vector>
-
 namespace tarvolin {
 
 namespace {
-
-const THighScoreRow DefaultRow{"Nobody", "1000", "0"};
-
-std::vector<std::string> TableLines(const THighScoreTable& table)
-{
-    std::vector<std::string> lines;
-    lines.reserve(HighScoreRows * 3);
-    for (const auto& row : table) {
-        lines.push_back(row.Name);
-        lines.push_back(row.Score);
-        lines.push_back(row.Guessed);
-    }
-    return lines;
-}
-
-std::string HighScorePath(const TGameState& state)
-{
-    // Always the start directory, wherever the current directory was moved since.
-    return JoinPath(state.StartDir, state.HighScoreFileName);
-}
 
 // A blank or damaged Score cell is a place any final score beats, so a damaged
 // table keeps taking entries and is repaired by the next save.
@@ -66,50 +44,61 @@ std::string CleanPlayerName(const std::string& name)
     return cleaned;
 }
 
-void LoadHighScores(TGameState& state, THighScoreTable& table)
+void ParseHighScores(LineReader& lines, THighScoreTable& table)
 {
-    state.HighScoreFileName = HighScoreFileNameFor(state.WordListName);
-    ChangeDirectory(state.StartDir);
-    if (state.WordListName.empty()) return;
+    for (auto& row : table) {
+        row.Name = lines.ReadLine();
+        row.Score = lines.ReadLine();
+        row.Guessed = lines.ReadLine();
+    }
+}
 
-    const std::string path = HighScorePath(state);
+std::vector<std::string> HighScoreLines(const THighScoreTable& table)
+{
+    std::vector<std::string> lines;
+    lines.reserve(HighScoreRows * 3);
+    for (const auto& row : table) {
+        lines.push_back(row.Name);
+        lines.push_back(row.Score);
+        lines.push_back(row.Guessed);
+    }
+    return lines;
+}
+
+void LoadHighScoreFile(const std::string& path, THighScoreTable& table)
+{
     if (FileExists(path)) {
-        TextFileReader reader(path);
-        // Straight into the cells, so a read error leaves the rows already read in place.
-        for (auto& row : table) {
-            row.Name = reader.ReadLine();
-            row.Score = reader.ReadLine();
-            row.Guessed = reader.ReadLine();
-        }
-        reader.Close();
+        TextFileReader file(path);
+        ParseHighScores(file.Lines(), table);
+        file.Close();
     }
+    // Tested again: a file that vanished while it was read is made anew.
     if (!FileExists(path)) {
-        table.fill(DefaultRow);
-        WriteTextFile(path, TableLines(table));
+        table.fill(DefaultHighScoreRow);
+        SaveHighScoreFile(path, table);
     }
-    if (state.PendingEntry) InsertEntry(state, table);
 }
 
-void InsertEntry(const TGameState& state, THighScoreTable& table)
+void SaveHighScoreFile(const std::string& path, const THighScoreTable& table)
 {
-    if (state.EntryRank < 1 || state.EntryRank > HighScoreRows) return;
-    const int index = state.EntryRank - 1;
+    WriteTextFile(path, HighScoreLines(table));
+}
+
+int RankScore(const THighScoreTable& table, std::int32_t score)
+{
+    int rank = 0;
+    for (int row = HighScoreRows; row >= 1; --row) {
+        if (ScoreCellBelow(table[row - 1].Score, score)) rank = row;
+    }
+    return rank;
+}
+
+void InsertEntry(THighScoreTable& table, int rank, const THighScoreRow& entry)
+{
+    if (rank < 1 || rank > HighScoreRows) return;
+    const int index = rank - 1;
     for (int k = HighScoreRows - 1; k > index; --k) table[k] = table[k - 1];
-    table[index] = THighScoreRow{state.EntryName, state.EntryScore, state.EntryGuessed};
-}
-
-void SaveHighScores(const TGameState& state, const THighScoreTable& table)
-{
-    ChangeDirectory(state.StartDir);
-    WriteTextFile(HighScorePath(state), TableLines(table));
-}
-
-void RankScore(TGameState& state, const THighScoreTable& table, std::int32_t score)
-{
-    state.EntryRank = 0;
-    for (int rank = HighScoreRows; rank >= 1; --rank) {
-        if (ScoreCellBelow(table[rank - 1].Score, score)) state.EntryRank = rank;
-    }
+    table[index] = entry;
 }
 
 }  // namespace tarvolin

@@ -1,11 +1,12 @@
-// The high-score table of the current word list and its file "<list name>.hsc".
+// The ten-place high-score table of a word list and its file "<list name>.hsc".
 #pragma once
 
-#include "game/GameState.h"
+#include "files/LineReader.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tarvolin {
 
@@ -21,6 +22,9 @@ struct THighScoreRow {
 // Ranks 1 to 10 at indices 0 to 9; all cells blank at program start.
 using THighScoreTable = std::array<THighScoreRow, HighScoreRows>;
 
+// A row of a new table.
+inline const THighScoreRow DefaultHighScoreRow{"Nobody", "1000", "0"};
+
 // The file name for a list's display name: name + ".hsc", with path separators and
 // control characters turned into "_" so the file stays in the start directory.
 std::string HighScoreFileNameFor(const std::string& listName);
@@ -28,17 +32,21 @@ std::string HighScoreFileNameFor(const std::string& listName);
 // A typed player name without the characters that would break the file's lines.
 std::string CleanPlayerName(const std::string& name);
 
-// Loads the current list's table from the start directory (creating the default file
-// when missing) and inserts the pending entry. Throws IoError.
-void LoadHighScores(TGameState& state, THighScoreTable& table);
+// Reads 30 lines into the cells row by row (Name, Score, Guessed), straight into the table,
+// so a read error leaves the rows already read in place.
+void ParseHighScores(LineReader& lines, THighScoreTable& table);
+// The table's 30 lines in the same order.
+std::vector<std::string> HighScoreLines(const THighScoreTable& table);
 
-// Moves rows EntryRank..9 down one place and puts the entry at EntryRank.
-void InsertEntry(const TGameState& state, THighScoreTable& table);
+// Loads the file at `path` into the table, or, when there is no such file, fills the table
+// with default rows and writes them as the file. Throws IoError.
+void LoadHighScoreFile(const std::string& path, THighScoreTable& table);
+// Writes the 30 cells to the file at `path`. Throws IoError.
+void SaveHighScoreFile(const std::string& path, const THighScoreTable& table);
 
-// Writes the 30 cells to HighScoreFileName in the start directory. Throws IoError.
-void SaveHighScores(const TGameState& state, const THighScoreTable& table);
-
-// Sets EntryRank: the best rank whose stored score is strictly below `score`, or 0.
-void RankScore(TGameState& state, const THighScoreTable& table, std::int32_t score);
+// The best rank (1..10) whose stored score is strictly below `score`, or 0 for none.
+int RankScore(const THighScoreTable& table, std::int32_t score);
+// Moves the rows from `rank` on down one place, dropping the last, and puts `entry` at `rank`.
+void InsertEntry(THighScoreTable& table, int rank, const THighScoreRow& entry);
 
 }  // namespace tarvolin

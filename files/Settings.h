@@ -1,27 +1,37 @@
-// The settings file "Tarvolin.ini" in the start directory, and the no-list state.
+// The settings file "Tarvolin.ini": the current list's path and its word count text.
 #pragma once
 
-#include "game/GameState.h"
-#include "game/MainWindowOps.h"
+#include "files/LineReader.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvolin {
 
 inline constexpr const char* SettingsFileName = "Tarvolin.ini";
 
-// The settings file's full path: always in the start directory, wherever the
-// current directory has moved since.
-std::string SettingsPath(const TGameState& state);
+struct TSettings {
+    std::string ListPath;
+    std::string CountText;
+};
 
-// Makes the start directory current and stores the list path and its count text.
-void WriteSettings(const TGameState& state, const std::string& listPath, const std::string& countText);
+// The settings file's full path: always in the start directory, wherever the current
+// directory has moved since.
+std::string SettingsPath(const std::string& startDir);
 
-// At start-up: names the list of the previous run on the main window, or enters the
-// no-list state when there is no usable one.
-void ReadSettingsAtStartup(TGameState& state, MainWindowOps& window);
+// Lines 1 and 2; the third line is never read back.
+TSettings ParseSettings(LineReader& lines);
+// The file's three lines.
+std::vector<std::string> SettingsLines(const TSettings& settings);
 
-// "Please choose a wordlist to play.": only the Wordlist button stays usable.
-void EnterNoListState(TGameState& state, MainWindowOps& window);
+// Reads the file at `path`; a file that cannot be opened or read throws IoError.
+TSettings ReadSettings(const std::string& path);
+// Replaces the file at `path` with these settings. Throws IoError.
+void WriteSettings(const std::string& path, const TSettings& settings);
+
+// The first line of a file, or nothing when the file cannot be opened at all. Failures
+// after a successful open throw IoError: they are errors, not a missing file.
+std::optional<std::string> ReadFirstLineIfOpenable(const std::string& path);
 
 }  // namespace tarvolin

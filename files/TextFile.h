@@ -19,6 +19,8 @@ public:
     TextFileReader& operator=(const TextFileReader&) = delete;
 
     std::string ReadLine() { return lines_->ReadLine(); }
+    // The file's lines, for the parsers that read from any byte source.
+    LineReader& Lines() { return *lines_; }
     void SkipLine() { lines_->SkipLine(); }
     // Closes now and reports a failure to close; the destructor then does nothing.
     void Close();

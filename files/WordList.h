@@ -1,20 +1,30 @@
-// Word list files: choosing one with the Wordlist button, and drawing a word for Go!.
+// Word list files: the header of a list and the line drawn from it.
 #pragma once
 
-#include "game/GameState.h"
-#include "game/MainWindowOps.h"
+#include "files/LineReader.h"
+
+#include <cstdint>
+#include <string>
 
 namespace tarvolin {
 
-// The Wordlist button: asks before replacing a loaded list; in the no-list state it
-// goes straight to the dialog and enables Help, New, Scores and Go! whatever comes of it.
-void WordlistClick(TGameState& state, MainWindowOps& window);
+// Line 4 holds the first word.
+inline constexpr std::uint32_t FirstWordLine = 4;
 
-// Shows the file dialog and makes a valid list current, starting a new game.
-void ChooseWordList(TGameState& state, MainWindowOps& window);
+struct TListHeader {
+    std::string Name;       // the display name, line 1
+    std::string Tag;        // "HWL" in a valid list, line 2
+    std::string CountText;  // the word count as text, line 3; converted only when a word is drawn
+};
 
-// The first half of Go!: draws a random line of the current list and begins it as the word.
-// File and count errors are thrown, and no word begins.
-void DrawWord(TGameState& state, MainWindowOps& window);
+TListHeader ParseListHeader(LineReader& lines);
+// The whole line, exactly: "hwl", "HWL " and "HWLX" are not lists.
+bool IsValidListTag(const std::string& tag);
+
+// Opens the list, reads its three header lines and closes it. Throws IoError.
+TListHeader ReadListHeader(const std::string& path);
+
+// Line number `line` (1-based) of text read from its start; empty past the end.
+std::string ReadLineNumber(LineReader& lines, std::uint32_t line);
 
 }  // namespace tarvolin

@@ -1,4 +1,4 @@
-// The modal boxes the windows show, behind one provider so tests can answer them.
+// The modal boxes the windows show, behind one provider that the windows are handed, so tests can answer them.
 #pragma once
 
 #include "game/MainWindowOps.h"
@@ -37,9 +37,15 @@ public:
     virtual void RunModal(QDialog& dialog) = 0;
 };
 
-// The provider the windows use: the real dialogs unless a test installed its own.
-DialogProvider& Dialogs();
-// Installs a provider (a test's); nullptr restores the real dialogs.
-void SetDialogs(DialogProvider* provider);
+// The real dialogs, which the program hands to its windows; tests hand them their own.
+class SystemDialogs final : public DialogProvider {
+public:
+    MessageResult Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text) override;
+    void ErrorReport(QWidget* parent, const QString& text) override;
+    QString NamePrompt(QWidget* parent, const QString& caption, const QString& prompt,
+                       const QString& defaultText) override;
+    std::optional<QString> OpenFile(QWidget* parent, const OpenDialogSettings& settings) override;
+    void RunModal(QDialog& dialog) override;
+};
 
 }  // namespace tarvolin

@@ -1,4 +1,4 @@
-// The application object: shows every error escaping an event handler in the general error report.
+// The application object, and the general error report every window shows its errors in.
 #include "windows/ErrorReportingApplication.h"
 
 #include "files/Errors.h"
@@ -11,13 +11,11 @@ namespace tarvolin {
 namespace {
 
 // How many error reports are open at once. A report is a modal box with its own event loop, so
-// an error raised while one is up is reported from inside it; past a small depth something is
-// failing over and over (for instance in painting) and further errors are dropped rather than
-// stacking boxes without end.
+// an error raised while one is up is reported from inside it.
 int openReports = 0;
-constexpr int kMaxNestedReports = 3;
+constexpr int MaxNestedReports = 3;
 
-QWidget* ReportParent()
+QWidget* ActiveWindow()
 {
     QWidget* window = QApplication::activeModalWidget();
     if (!window) window = QApplication::activeWindow();
@@ -26,27 +24,29 @@ QWidget* ReportParent()
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv, DialogProvider& dialogs)
+    : QApplication(argc, argv), dialogs_(dialogs)
+{
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ReportError(error);
+        ShowErrorReport(dialogs_, ActiveWindow(), ToDisplay(ErrorReportText(error.what())));
     } catch (...) {
-        ReportError(std::runtime_error("Unknown error"));
+        ShowErrorReport(dialogs_, ActiveWindow(), ToDisplay(ErrorReportText("Unknown error")));
     }
     return true;
 }
 
-void TApplication::ReportError(const std::exception& error)
+void ShowErrorReport(DialogProvider& dialogs, QWidget* parent, const QString& text)
 {
-    if (openReports >= kMaxNestedReports) return;
-    const QString text = ToDisplay(ErrorReportText(error.what()));
+    if (openReports >= MaxNestedReports) return;
     ++openReports;
     try {
-        Dialogs().ErrorReport(ReportParent(), text);
+        dialogs.ErrorReport(parent, text);
     } catch (...) {
         // The report itself must never let an error out of the event loop.
     }

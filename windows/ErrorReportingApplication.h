@@ -1,22 +1,30 @@
-// The application object: shows every error escaping an event handler in the general error report.
+// The application object, and the general error report every window shows its errors in.
 #pragma once
 
 #include <QApplication>
-#include <exception>
+#include <QString>
 
 namespace tarvolin {
+
+class DialogProvider;
 
 class TApplication : public QApplication {
     Q_OBJECT
 public:
-    TApplication(int& argc, char** argv);
+    // `dialogs` shows the reports of errors that reach the event loop.
+    TApplication(int& argc, char** argv, DialogProvider& dialogs);
 
-    // Dispatches the event; an exception from its handler is reported and the event counts as handled.
+    // Dispatches the event. Every handler catches and reports its own errors; this is the
+    // last net, for an error that escaped one anyway.
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Shows the error's text in the general error report (the full-stop rule applied), over the
-    // active window. For errors raised outside event dispatch, such as in a window's constructor.
-    static void ReportError(const std::exception& error);
+private:
+    DialogProvider& dialogs_;
 };
+
+// Shows `text` (the full-stop rule already applied) in the general error report over `parent`.
+// Reports raised while earlier ones are still open nest only a few deep: past that, something
+// fails over and over (in painting, say) and the further reports are dropped.
+void ShowErrorReport(DialogProvider& dialogs, QWidget* parent, const QString& text);
 
 }  // namespace tarvolin

@@ -7,17 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace tarvolin {
-namespace {
-
-QPointer<THelpViewer> viewer;
-
-}  // namespace
 
 THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent)
 {
@@ -43,17 +37,12 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent)
     layout->addWidget(browser_);
 }
 
-bool THelpViewer::load(const QString& path)
+void THelpViewer::setDocument(const QString& path, const QString& html)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QString html = QString::fromUtf8(file.readAll());
-    file.close();
     // Pictures the help names by a relative path are looked up beside it.
     browser_->setSearchPaths({QFileInfo(path).absolutePath()});
     browser_->setHtml(html);
     loadedPath_ = QFileInfo(path).absoluteFilePath();
-    return true;
 }
 
 void THelpViewer::showTopic(const QString& topic)
@@ -82,34 +71,27 @@ QString FindHelpFile(const QString& helpFile)
     return {};
 }
 
-void ShowHelpTopic(QWidget* parent, const QString& helpFile, const QString& topic)
+void ShowHelpTopic(QWidget* parent, DialogProvider& dialogs, QPointer<THelpViewer>& viewer,
+                   const QString& helpFile, const QString& topic)
 {
     const QString path = FindHelpFile(helpFile);
     if (path.isEmpty()) {
-        Dialogs().Message(parent, MessageKind::Error, MessageButtons::Ok,
-                          QStringLiteral("Cannot find the help file %1.").arg(helpFile));
+        dialogs.Message(parent, MessageKind::Error, MessageButtons::Ok,
+                        QStringLiteral("Cannot find the help file %1.").arg(helpFile));
         return;
     }
-    const auto reportUnreadable = [&] {
-        Dialogs().Message(parent, MessageKind::Error, MessageButtons::Ok,
-                          QStringLiteral("Cannot read the help file %1.").arg(QDir::toNativeSeparators(path)));
-    };
-    // Checked before any window exists, so an unreadable file never leaves an empty viewer.
-    if (!QFile(path).open(QIODevice::ReadOnly)) {
-        reportUnreadable();
+    // Read before any window exists, so an unreadable file never leaves an empty viewer.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogs.Message(parent, MessageKind::Error, MessageButtons::Ok,
+                        QStringLiteral("Cannot read the help file %1.").arg(QDir::toNativeSeparators(path)));
         return;
     }
+    const QString html = QString::fromUtf8(file.readAll());
+    file.close();
     if (!viewer) viewer = new THelpViewer(parent);
-    if (!viewer->load(path)) {
-        reportUnreadable();
-        return;
-    }
+    viewer->setDocument(path, html);
     viewer->showTopic(topic);
-}
-
-THelpViewer* HelpViewerInstance()
-{
-    return viewer.data();
 }
 
 }  // namespace tarvolin

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 class QTextBrowser;
@@ -13,8 +14,8 @@ class THelpViewer : public QDialog {
 public:
     explicit THelpViewer(QWidget* parent = nullptr);
 
-    // Loads the HTML file (read as UTF-8); false when it cannot be read.
-    bool load(const QString& path);
+    // Shows the HTML text of the file at `path` (which is kept as the document's place).
+    void setDocument(const QString& path, const QString& html);
     // Scrolls to the anchor `topic` and shows, raises and activates the window.
     void showTopic(const QString& topic);
 
@@ -30,11 +31,11 @@ private:
 // executable. Empty when neither holds a readable file.
 QString FindHelpFile(const QString& helpFile);
 
-// Shows `topic` of `helpFile` in the one help viewer, reused across requests. A missing or
-// unreadable file gets an Error message through Dialogs() instead.
-void ShowHelpTopic(QWidget* parent, const QString& helpFile, const QString& topic);
+class DialogProvider;
 
-// The one viewer, once a topic has been shown (nullptr before); for tests and for closing.
-THelpViewer* HelpViewerInstance();
+// Shows `topic` of `helpFile` in `viewer`, made on first use as a child of `parent` and reused
+// after. A missing or unreadable file gets an Error message box instead.
+void ShowHelpTopic(QWidget* parent, DialogProvider& dialogs, QPointer<THelpViewer>& viewer,
+                   const QString& helpFile, const QString& topic);
 
 }  // namespace tarvolin

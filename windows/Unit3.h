@@ -1,9 +1,9 @@
-// Unit3: the high-score window Form3 and the end of a 50-word series.
+// Unit3: the high-score window Form3, shown modally for viewing or for a new entry.
 #pragma once
 
 #include "files/HighScores.h"
 #include "game/GameState.h"
-#include "game/MainWindowOps.h"
+#include "game/HighScoreWindowOps.h"
 
 #include <QDialog>
 #include <QSize>
@@ -17,47 +17,47 @@ class Form3;
 
 namespace tarvolin {
 
+class DialogProvider;
 class TStringGrid;
 
-class TForm3 : public QDialog {
+class TForm3 : public QDialog, public HighScoreWindowOps {
     Q_OBJECT
 public:
     static constexpr QSize ClientSize{317, 251};
 
-    TForm3(TGameState& state, THighScoreTable& table, QWidget* parent = nullptr);
+    // Created hidden; its creation handler loads the table of the list named at start-up.
+    TForm3(TGameState& state, THighScoreTable& table, DialogProvider& dialogs, QWidget* parent = nullptr);
     ~TForm3() override;
 
-    // Creation and every showing: caption, grid labels, and the current list's table.
+    // Creation and every showing: column widths, grid labels, caption and the current list's table.
     void FormCreate();
     // Saves the table and closes; after a failed save the window stays open.
     void Button1Click();
 
-    void SetButtonCaption(const QString& caption);
     QString ButtonCaption() const;
     // What the grid shows in a cell: row 0 the headers, column 0 the rank labels.
     QString CellText(int column, int row) const;
-    // Shows the window modally (through the dialog provider) until it closes.
-    void ShowModally();
+
+    // High-score window operations.
+    void SetTitle(const std::string& title) override;
+    void SetButtonCaption(const std::string& caption) override;
+    void ShowTable(const THighScoreTable& table) override;
+    void ShowModally() override;
+    void Close() override;
+    void ReportError(const std::string& text) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
-    void ShowTable();
 
     TGameState& state_;
     THighScoreTable& table_;
+    DialogProvider& dialogs_;
     std::unique_ptr<Ui::Form3> ui_;
     TStringGrid* StringGrid1 = nullptr;
     QPushButton* Button1 = nullptr;
 };
-
-// The main window's Scores button: shows the current list's table for viewing.
-void Button27Click(TGameState& state, TForm3& form3);
-
-// After the fiftieth word: the last word, the ranking, and an entry or a message;
-// then a new game.
-void EndOfSeries(TGameState& state, MainWindowOps& window, TForm3& form3, THighScoreTable& table);
 
 }  // namespace tarvolin

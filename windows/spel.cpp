@@ -1,10 +1,7 @@
 // The main window: its controls, its button handlers, the keyboard and the main-window operations.
 #include "windows/spel.h"
 
-#include "files/FileSystem.h"
-#include "files/Settings.h"
-#include "files/WordList.h"
-#include "game/Rules.h"
+#include "game/Events.h"
 #include "windows/Dialogs.h"
 #include "windows/ErrorReportingApplication.h"
 #include "windows/Gauge.h"
@@ -45,14 +42,15 @@ void SetEnabled(QPushButton* button, bool enabled)
 
 }  // namespace
 
-ROdivuv::ROdivuv(TGameState& state, THighScoreTable& table, QWidget* parent)
-    : QWidget(parent), state_(state), table_(table), ui_(std::make_unique<Ui::ROdivuv>())
+ROdivuv::ROdivuv(TGameState& state, THighScoreTable& table, DialogProvider& dialogs, QWidget* parent)
+    : QWidget(parent), state_(state), table_(table), dialogs_(dialogs), ui_(std::make_unique<Ui::ROdivuv>())
 {
     createControls();
     stackControls();
     loadPictures();
     connectHandlers();
-    runCreationHandler();
+    WelkeList();
+    createHighScoreWindow();
 }
 
 ROdivuv::~ROdivuv() = default;
@@ -120,15 +118,14 @@ void ROdivuv::connectHandlers()
     for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(this);
 }
 
-void ROdivuv::runCreationHandler()
+void ROdivuv::createHighScoreWindow()
 {
-    // Not inside an event handler, so the application's error report is called here; the
-    // window stays with whatever captions were set before the error.
-    try {
-        WelkeList();
-    } catch (const std::exception& error) {
-        TApplication::ReportError(error);
-    }
+    Form3 = new TForm3(state_, table_, dialogs_, this);
+}
+
+TGame ROdivuv::game()
+{
+    return TGame{state_, table_, *this, *Form3};
 }
 
 void ROdivuv::WelkeList()
@@ -136,38 +133,21 @@ void ROdivuv::WelkeList()
     PaintBox1->move(static_cast<int>(Bevel2->width() * 0.5) + Bevel2->x() - HalfPictureWidth,
                     static_cast<int>(Bevel2->height() * 0.5) + Bevel2->y() - HalfPictureHeight);
     Image2->move(PaintBox1->pos());
-    state_.StartDir = CurrentDirectory();
     helpFile_ = HelpFileName;
-    ReadSettingsAtStartup(state_, *this);
+    StartUp(state_, *this);
 }
 
 void ROdivuv::StartClick()
 {
-    // A failing draw throws out of here: no word opens and Go! stays enabled.
-    DrawWord(state_, *this);
-    SetCaption(Caption::Panel1, MaskText(state_));
-    state_.WordInPlay = true;
-    SetButtonEnabled(CommandButton::Start, false);
-    if (!state_.StagesLoaded) {
-        removeTitlePicture();
-        loadStagePictures();
-    }
-    state_.StagesLoaded = true;
-    PaintBox1->showStage(0);
-    state_.LettersEnabled = true;
-    SetLettersEnabled();
+    GoClick(state_, *this);
 }
 
-void ROdivuv::removeTitlePicture()
+void ROdivuv::LoadStagePictures()
 {
-    // For good: from now on the status box shows through, with its own hint.
+    // The title picture goes for good: from now on the status box shows through, with its own hint.
     delete Image2;
     Image2 = nullptr;
     ui_->Image2 = nullptr;
-}
-
-void ROdivuv::loadStagePictures()
-{
     std::vector<QPixmap> pictures;
     for (int stage = 0; stage <= MaxMisses; ++stage)
         pictures.push_back(LoadPicture(QStringLiteral(":/BITMAP%1").arg(stage), devicePixelRatioF()));
@@ -186,17 +166,19 @@ void ROdivuv::HelpClick()
 
 void ROdivuv::AboutClick()
 {
-    ShowHelpTopic(this, helpFile_, HelpTopic);
+    ShowHelpTopic(this, dialogs_, helpViewer_, helpFile_, HelpTopic);
 }
 
 void ROdivuv::Button27Click()
 {
-    if (form3_) tarvolin::Button27Click(state_, *form3_);
+    TGame current = game();
+    ScoresClick(current);
 }
 
 void ROdivuv::ButtonClick(char letter)
 {
-    LetterClick(state_, *this, letter);
+    TGame current = game();
+    LetterClick(current, letter);
 }
 
 void ROdivuv::SetCaption(Caption which, const std::string& text)
@@ -232,44 +214,43 @@ void ROdivuv::SetButtonEnabled(CommandButton which, bool enabled)
     if (QPushButton* button = commandButton(which)) SetEnabled(button, enabled);
 }
 
-void ROdivuv::DisableLetter(char letter)
+void ROdivuv::ShowLetterGuessed(char letter, bool /*inWord*/)
 {
     if (letter >= 'A' && letter <= 'Z') SetEnabled(Buttons[static_cast<std::size_t>(letter - 'A')], false);
 }
 
-void ROdivuv::SetLettersEnabled()
+void ROdivuv::SetLettersEnabled(bool enabled)
 {
-    for (QPushButton* button : Buttons) SetEnabled(button, state_.LettersEnabled);
+    for (QPushButton* button : Buttons) SetEnabled(button, enabled);
 }
 
-void ROdivuv::DrawStage()
+void ROdivuv::DrawStage(int misses)
 {
-    if (!state_.StagesLoaded) return;
-    PaintBox1->showStage(std::clamp(state_.MissCount, 0, MaxMisses));
+    PaintBox1->showStage(std::clamp(misses, 0, MaxMisses));
 }
 
 MessageResult ROdivuv::ShowMessage(MessageKind kind, MessageButtons buttons, const std::string& text)
 {
-    return Dialogs().Message(this, kind, buttons, ToDisplay(text));
+    return dialogs_.Message(this, kind, buttons, ToDisplay(text));
 }
 
 std::string ROdivuv::PromptName(const std::string& caption, const std::string& prompt, const std::string& defaultText)
 {
-    return FromDisplay(Dialogs().NamePrompt(this, ToDisplay(caption), ToDisplay(prompt), ToDisplay(defaultText)));
+    return FromDisplay(dialogs_.NamePrompt(this, ToDisplay(caption), ToDisplay(prompt), ToDisplay(defaultText)));
 }
 
 std::optional<std::string> ROdivuv::ChooseListFile()
 {
     const OpenDialogSettings settings{QStringLiteral("Hangman Word List (*.hwl)"), QStringLiteral("hwl"),
                                       QStringLiteral("*.hwl")};
-    const std::optional<QString> chosen = Dialogs().OpenFile(this, settings);
+    const std::optional<QString> chosen = dialogs_.OpenFile(this, settings);
     if (!chosen) return std::nullopt;
     return PathFromDisplay(*chosen);
 }
 
-void ROdivuv::EndOfSeries()
+void ROdivuv::ReportError(const std::string& text)
 {
-    if (form3_) tarvolin::EndOfSeries(state_, *this, *form3_, table_);
+    ShowErrorReport(dialogs_, this, ToDisplay(text));
 }
 
 bool ROdivuv::event(QEvent* event)

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "files/HighScores.h"
+#include "game/Game.h"
 #include "game/GameState.h"
 #include "game/MainWindowOps.h"
+#include "windows/HelpViewer.h"
 
 #include <QPointer>
 #include <QString>
@@ -21,6 +23,7 @@ class ROdivuv;
 
 namespace tarvolin {
 
+class DialogProvider;
 class TForm3;
 class TGauge;
 class TPanel;
@@ -33,14 +36,14 @@ public:
     static constexpr int ClientHeight = 251;
     static constexpr int LetterCount = 26;
 
-    // Builds the window from its layout and runs WelkeList; an error escaping it is
-    // reported, and the window is still there to be shown.
-    ROdivuv(TGameState& state, THighScoreTable& table, QWidget* parent = nullptr);
+    // Builds the window from its layout and runs WelkeList, then creates the high-score
+    // window, hidden, which loads the table of the list WelkeList named.
+    ROdivuv(TGameState& state, THighScoreTable& table, DialogProvider& dialogs, QWidget* parent = nullptr);
     ~ROdivuv() override;
 
-    // The high-score window, created after this one; until then Scores and the end of a
-    // series have nothing to show.
-    void setHighScoreWindow(TForm3* form3) { form3_ = form3; }
+    TForm3& highScoreWindow() const { return *Form3; }
+    // The help viewer, once Help has shown it.
+    THelpViewer* helpViewer() const { return helpViewer_; }
 
     // The creation handler: centres the status box, takes the start directory and names
     // the list of the previous run.
@@ -60,14 +63,15 @@ public:
     void SetCaption(Caption which, const std::string& text) override;
     void SetGaugeProgress(int percent) override;
     void SetButtonEnabled(CommandButton which, bool enabled) override;
-    void DisableLetter(char letter) override;
-    void SetLettersEnabled() override;
-    void DrawStage() override;
+    void ShowLetterGuessed(char letter, bool inWord) override;
+    void SetLettersEnabled(bool enabled) override;
+    void LoadStagePictures() override;
+    void DrawStage(int misses) override;
     MessageResult ShowMessage(MessageKind kind, MessageButtons buttons, const std::string& text) override;
     std::string PromptName(const std::string& caption, const std::string& prompt,
                            const std::string& defaultText) override;
     std::optional<std::string> ChooseListFile() override;
-    void EndOfSeries() override;
+    void ReportError(const std::string& text) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -79,11 +83,10 @@ private:
     void stackControls();
     void loadPictures();
     void connectHandlers();
-    void placeOnScreen();
-    void runCreationHandler();
+    void createHighScoreWindow();
 
-    void removeTitlePicture();
-    void loadStagePictures();
+    // What a player action works on.
+    TGame game();
 
     // The keyboard: command letters and Enter. True when the key was taken.
     bool handleKey(QKeyEvent* event);
@@ -93,8 +96,9 @@ private:
 
     TGameState& state_;
     THighScoreTable& table_;
-    TForm3* form3_ = nullptr;
+    DialogProvider& dialogs_;
     std::unique_ptr<Ui::ROdivuv> ui_;
+    QPointer<THelpViewer> helpViewer_;
     QString helpFile_;
     // The control that had the focus when the window last lost activation, so that coming
     // back (after a message box, say) gives the focus to no control when none had it.
@@ -117,6 +121,7 @@ private:
     QPushButton* Help = nullptr;
     QPushButton* Button27 = nullptr;
     QPushButton* New = nullptr;
+    TForm3* Form3 = nullptr;
 };
 
 }  // namespace tarvolin

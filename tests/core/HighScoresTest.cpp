@@ -1,6 +1,8 @@
-// The high-score table on real files: default file, ranking, insertion, saving, odd names.
+// The high-score table: ranking and insertion in memory, loading and saving on real files, odd names.
 #include "files/Errors.h"
 #include "files/HighScores.h"
+#include "game/Events.h"
+#include "RecordingWindow.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -60,11 +62,44 @@ protected:
         state.WordListName = "Animals";
     }
 
+    // An entry for the next load to insert.
+    void Pending(std::int32_t rank, const std::string& name, const std::string& score = "1250",
+                 const std::string& guessed = "42")
+    {
+        state.PendingEntry = true;
+        state.EntryRank = rank;
+        state.EntryName = name;
+        state.EntryScore = score;
+        state.EntryGuessed = guessed;
+    }
+    // The high-score window's button; its error report, or "no error".
+    std::string Save(const THighScoreTable& cells)
+    {
+        scores.errorReports.clear();
+        SaveAndCloseClick(state, cells, scores);
+        return scores.errorReports.empty() ? "no error" : scores.errorReports.back();
+    }
+    void Save() { ASSERT_EQ(Save(table), "no error"); }
+
     testing::TempFolder folder;
     testing::CurrentDirectoryGuard cwd;  // declared after the folder: restored before it is removed
     TGameState state;
     THighScoreTable table;
+    testing::RecordingScoresWindow scores{state, table};
 };
+
+TEST(HighScoreFormat, ThirtyLinesRoundTripRowByRow)
+{
+    THighScoreTable table;
+    for (int i = 0; i < HighScoreRows; ++i) table[i] = {"P" + std::to_string(i + 1), std::to_string(2000 - i), "7"};
+    const std::string bytes = FormatLines(HighScoreLines(table));
+    EXPECT_EQ(bytes, FileWithScores(ScoreColumn(table)));
+    StringSource source(bytes);
+    LineReader lines(source);
+    THighScoreTable read;
+    ParseHighScores(lines, read);
+    EXPECT_EQ(read, table);
+}
 
 TEST_F(HighScoresTest, FirstLoadWritesTheDefaultFileAndShowsIt)
 {
@@ -82,16 +117,9 @@ TEST_F(HighScoresTest, RanksStrictlyBelowAndInsertsByShiftingDown)
     const std::vector<std::pair<std::int32_t, std::int32_t>> scoreToRank = {
         {1100, 3}, {2000, 1}, {1500, 2}, {1501, 1}, {1201, 2}, {1200, 3}, {1001, 3}, {1000, 0}, {-50, 0},
     };
-    for (const auto& [score, rank] : scoreToRank) {
-        RankScore(state, table, score);
-        EXPECT_EQ(state.EntryRank, rank) << "score " << score;
-    }
+    for (const auto& [score, rank] : scoreToRank) EXPECT_EQ(RankScore(table, score), rank) << "score " << score;
 
-    RankScore(state, table, 1100);
-    state.EntryName = "Ann";
-    state.EntryScore = "1100";
-    state.EntryGuessed = "40";
-    InsertEntry(state, table);
+    InsertEntry(table, RankScore(table, 1100), {"Ann", "1100", "40"});
     EXPECT_EQ(ScoreColumn(table),
               (std::vector<std::string>{"1500", "1200", "1100", "1000", "1000", "1000", "1000", "1000", "1000", "1000"}));
     EXPECT_EQ(table[1], (THighScoreRow{"P2", "1200", "7"}));
@@ -104,10 +132,8 @@ TEST_F(HighScoresTest, RanksStrictlyBelowAndInsertsByShiftingDown)
 TEST_F(HighScoresTest, DefaultTableTakesOnlyScoresAboveAThousand)
 {
     LoadHighScores(state, table);
-    RankScore(state, table, 1000);
-    EXPECT_EQ(state.EntryRank, 0);
-    RankScore(state, table, 1001);
-    EXPECT_EQ(state.EntryRank, 1);
+    EXPECT_EQ(RankScore(table, 1000), 0);
+    EXPECT_EQ(RankScore(table, 1001), 1);
 }
 
 TEST_F(HighScoresTest, RankTenReplacesOnlyTheLastRow)
@@ -116,12 +142,8 @@ TEST_F(HighScoresTest, RankTenReplacesOnlyTheLastRow)
     LoadHighScores(state, table);
     const THighScoreTable before = table;
 
-    RankScore(state, table, 1050);
-    ASSERT_EQ(state.EntryRank, 10);
-    state.EntryName = "Last";
-    state.EntryScore = "1050";
-    state.EntryGuessed = "30";
-    InsertEntry(state, table);
+    ASSERT_EQ(RankScore(table, 1050), 10);
+    InsertEntry(table, 10, {"Last", "1050", "30"});
     for (int i = 0; i < 9; ++i) EXPECT_EQ(table[i], before[i]) << "row " << i + 1;
     EXPECT_EQ(table[9], (THighScoreRow{"Last", "1050", "30"}));
 }
@@ -130,10 +152,8 @@ TEST_F(HighScoresTest, InsertEntryIgnoresRanksOutsideTheTable)
 {
     LoadHighScores(state, table);
     const THighScoreTable before = table;
-    state.EntryName = "Out";
-    for (std::int32_t rank : {0, -1, 11, 1000}) {
-        state.EntryRank = rank;
-        InsertEntry(state, table);
+    for (int rank : {0, -1, 11, 1000}) {
+        InsertEntry(table, rank, {"Out", "1", "1"});
         EXPECT_EQ(table, before) << "rank " << rank;
     }
 }
@@ -149,20 +169,16 @@ TEST_F(HighScoresTest, ShortFileLoadsEmptyCellsAndLongFileIsCutAtSave)
     folder.Write("Animals.hsc", DefaultFile + "extra\r\nlines\r\n");
     LoadHighScores(state, table);
     for (const auto& row : table) EXPECT_EQ(row, (THighScoreRow{"Nobody", "1000", "0"}));
-    SaveHighScores(state, table);
+    Save();
     EXPECT_EQ(folder.Read("Animals.hsc"), DefaultFile);
 }
 
 TEST_F(HighScoresTest, ListsWithTheSameNameShareOneFile)
 {
     state.ChosenListPath = "/lists/one/animals.hwl";
-    state.PendingEntry = true;
-    state.EntryRank = 1;
-    state.EntryName = "Ann";
-    state.EntryScore = "1400";
-    state.EntryGuessed = "45";
+    Pending(1, "Ann", "1400", "45");
     LoadHighScores(state, table);
-    SaveHighScores(state, table);
+    Save();
 
     TGameState other;
     other.StartDir = folder.path();
@@ -177,15 +193,13 @@ TEST_F(HighScoresTest, ListsWithTheSameNameShareOneFile)
 TEST_F(HighScoresTest, EmptyListNameLoadsNothingAndSavesTheCellsToDotHsc)
 {
     state.WordListName = "";
-    state.PendingEntry = true;
-    state.EntryRank = 1;
-    state.EntryName = "Ann";
+    Pending(1, "Ann");
     LoadHighScores(state, table);
     EXPECT_EQ(state.HighScoreFileName, ".hsc");
     EXPECT_EQ(table, THighScoreTable{}) << "no default rows and no entry";
     EXPECT_TRUE(Listing(folder.path()).empty()) << "nothing is created";
 
-    SaveHighScores(state, table);
+    Save();
     std::string empty;
     for (int i = 0; i < 30; ++i) empty += "\r\n";
     EXPECT_EQ(folder.Read(".hsc"), empty);
@@ -194,7 +208,7 @@ TEST_F(HighScoresTest, EmptyListNameLoadsNothingAndSavesTheCellsToDotHsc)
     table[0] = {"Kept", "1234", "12"};
     LoadHighScores(state, table);
     EXPECT_EQ(table[0], (THighScoreRow{"Kept", "1234", "12"}));
-    SaveHighScores(state, table);
+    Save();
     EXPECT_EQ(folder.Read(".hsc"), "Kept\r\n1234\r\n12\r\n" + empty.substr(6));
 }
 
@@ -207,8 +221,8 @@ TEST_F(HighScoresTest, ReadOnlyFileFailsToSaveAndStaysAsItWas)
 
     THighScoreTable changed = table;
     changed[0] = {"Ann", "1500", "44"};
-    const auto saveChanged = [&] { return IoErrorText([&] { SaveHighScores(state, changed); }); };
-    EXPECT_EQ(testing::RunAsNobody(saveChanged), "File access denied");
+    const auto saveChanged = [&] { return Save(changed); };
+    EXPECT_EQ(testing::RunAsNobody(saveChanged), "File access denied.");
     EXPECT_EQ(folder.Read("Animals.hsc"), DefaultFile);
     EXPECT_EQ(Listing(folder.path()), (std::set<std::string>{"Animals.hsc"})) << "no temporary file is left";
 
@@ -246,7 +260,7 @@ TEST_F(HighScoresTest, HostileListNamesKeepTheFileInTheStartDirectory)
     for (const auto& list : lists) {
         state.WordListName = list;
         LoadHighScores(state, table);
-        SaveHighScores(state, table);
+        Save();
         EXPECT_EQ(folder.Read("start/" + HighScoreFileNameFor(list)), DefaultFile) << list;
     }
     EXPECT_EQ(Listing(folder.path()), (std::set<std::string>{"start"})) << "nothing outside the start directory";
@@ -265,13 +279,9 @@ TEST(CleanPlayerNameTest, DropsLineBreakingCharactersOnly)
 TEST_F(HighScoresTest, TypedNameWithLineBreaksSavesWithoutThemAndEveryRowSurvives)
 {
     folder.Write("Animals.hsc", FileWithScores({"1900", "1800", "1700", "1600", "1500", "1400", "1300", "1200", "1100", "1000"}));
-    state.PendingEntry = true;
-    state.EntryRank = 4;
-    state.EntryName = CleanPlayerName("Ann\r\nBob\x1a" "Cy\r");
-    state.EntryScore = "1650";
-    state.EntryGuessed = "41";
+    Pending(4, CleanPlayerName("Ann\r\nBob\x1a" "Cy\r"), "1650", "41");
     LoadHighScores(state, table);
-    SaveHighScores(state, table);
+    Save();
 
     state.PendingEntry = false;
     THighScoreTable reloaded;
@@ -285,16 +295,12 @@ TEST_F(HighScoresTest, DamagedScoreCellsRankBelowAnyFinalScore)
 {
     folder.Write("Animals.hsc", FileWithScores({"2000", "1900", "1800", "abc", "1600", "1500", "1400", "1300", "1200", " 12 "}));
     LoadHighScores(state, table);
-    RankScore(state, table, 1850);
-    EXPECT_EQ(state.EntryRank, 3);
-    RankScore(state, table, 100);
-    EXPECT_EQ(state.EntryRank, 4) << "'abc' is beaten by any score";
+    EXPECT_EQ(RankScore(table, 1850), 3);
+    EXPECT_EQ(RankScore(table, 100), 4) << "'abc' is beaten by any score";
     table[3].Score = "1700";
-    RankScore(state, table, -100);
-    EXPECT_EQ(state.EntryRank, 10) << "' 12 ' fails the conversion and ranks below even a negative score";
+    EXPECT_EQ(RankScore(table, -100), 10) << "' 12 ' fails the conversion and ranks below even a negative score";
     table[9].Score = "";
-    RankScore(state, table, -2147483647 - 1);
-    EXPECT_EQ(state.EntryRank, 10) << "a blank cell ranks below the lowest score";
+    EXPECT_EQ(RankScore(table, -2147483647 - 1), 10) << "a blank cell ranks below the lowest score";
 }
 
 TEST_F(HighScoresTest, LoadAndSaveUseTheStartDirectoryWhereverTheCurrentOneIs)
@@ -307,7 +313,7 @@ TEST_F(HighScoresTest, LoadAndSaveUseTheStartDirectoryWhereverTheCurrentOneIs)
 
     std::filesystem::current_path(elsewhere.path());
     table[0].Name = "Moved";
-    SaveHighScores(state, table);
+    Save();
     EXPECT_EQ(folder.Read("Animals.hsc").substr(0, 7), "Moved\r\n");
     EXPECT_TRUE(Listing(elsewhere.path()).empty());
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder.path()));
@@ -315,11 +321,7 @@ TEST_F(HighScoresTest, LoadAndSaveUseTheStartDirectoryWhereverTheCurrentOneIs)
 
 TEST_F(HighScoresTest, PendingEntryIsInsertedOnLoadButNotWritten)
 {
-    state.PendingEntry = true;
-    state.EntryRank = 1;
-    state.EntryName = "Ann";
-    state.EntryScore = "1250";
-    state.EntryGuessed = "42";
+    Pending(1, "Ann");
     for (const char* when : {"missing file", "existing file"}) {
         table = {};
         LoadHighScores(state, table);
@@ -336,7 +338,7 @@ TEST_F(HighScoresTest, FailuresPropagateAndKeepTheCellsAlreadySet)
     EXPECT_EQ(IoErrorText([&] { LoadHighScores(state, table); }), "Invalid filename");
     EXPECT_EQ(state.HighScoreFileName, "Animals.hsc");
     EXPECT_EQ(table[0], (THighScoreRow{"Old", "1", "1"}));
-    EXPECT_EQ(IoErrorText([&] { SaveHighScores(state, table); }), "Invalid filename");
+    EXPECT_EQ(Save(table), "Invalid filename.");
 
     // A folder in the file's place: the defaults are set, then writing them fails.
     state.StartDir = folder.path();

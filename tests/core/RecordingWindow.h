@@ -1,8 +1,7 @@
-// A fake main window that records what the rules asked of it and answers dialogs from a script.
+// Fake windows that record what the game's actions asked of them and answer from a script.
 #pragma once
 
-#include "game/GameState.h"
-#include "game/MainWindowOps.h"
+#include "game/Game.h"
 
 #include <deque>
 #include <functional>
@@ -16,8 +15,6 @@ namespace tarvolin::testing {
 
 class RecordingWindow : public MainWindowOps {
 public:
-    explicit RecordingWindow(const TGameState& state) : state_(state) {}
-
     struct Message {
         MessageKind kind;
         MessageButtons buttons;
@@ -31,16 +28,17 @@ public:
     void SetCaption(Caption which, const std::string& text) override { captions[which] = text; }
     void SetGaugeProgress(int percent) override { gauge = percent; }
     void SetButtonEnabled(CommandButton which, bool enabled) override { buttons[which] = enabled; }
-    void DisableLetter(char letter) override { disabledLetters.insert(letter); }
-    void SetLettersEnabled() override
+    void ShowLetterGuessed(char letter, bool inWord) override { guessedLetters[letter] = inWord; }
+    void SetLettersEnabled(bool enabled) override
     {
-        lettersEnabled = state_.LettersEnabled;
-        disabledLetters.clear();
+        lettersEnabled = enabled;
+        guessedLetters.clear();
     }
-    void DrawStage() override
+    void LoadStagePictures() override { ++pictureLoads; }
+    void DrawStage(int misses) override
     {
         ++drawCount;
-        if (state_.StagesLoaded) stage = state_.MissCount;
+        stage = misses;
     }
 
     MessageResult ShowMessage(MessageKind kind, MessageButtons buttonSet, const std::string& text) override
@@ -68,11 +66,7 @@ public:
         chosenFiles.pop_front();
         return file;
     }
-    void EndOfSeries() override
-    {
-        ++endOfSeriesCount;
-        if (onEndOfSeries) onEndOfSeries();
-    }
+    void ReportError(const std::string& text) override { errorReports.push_back(text); }
 
     std::string caption(Caption which) const
     {
@@ -88,25 +82,73 @@ public:
     // Recorded screen.
     std::map<Caption, std::string> captions;
     std::map<CommandButton, bool> buttons;
-    std::set<char> disabledLetters;
+    std::map<char, bool> guessedLetters;  // disabled since the letters were last enabled: in the word?
     bool lettersEnabled = false;
     int gauge = 0;
     int stage = -1;  // the last picture drawn; -1 while none
     int drawCount = 0;
+    int pictureLoads = 0;
     int dialogCount = 0;
-    int endOfSeriesCount = 0;
     std::vector<Message> messages;
     std::vector<std::string> prompts;
+    std::vector<std::string> errorReports;
 
     // Scripted answers, used in order; without one, OK or Yes is pressed.
     std::deque<MessageResult> answers;
     std::deque<std::string> names;
     std::deque<std::string> chosenFiles;
     std::function<void()> onDialog;
-    std::function<void()> onEndOfSeries;
+};
+
+// The high-score window: each showing runs the window's showing handler, as the real one does,
+// then the test's step for it (pressing its button, say).
+class RecordingScoresWindow : public HighScoreWindowOps {
+public:
+    RecordingScoresWindow(TGameState& state, THighScoreTable& table) : state_(state), table_(table) {}
+
+    void SetTitle(const std::string& text) override { title = text; }
+    void SetButtonCaption(const std::string& caption) override { buttonCaption = caption; }
+    void ShowTable(const THighScoreTable& table) override { shown = table; }
+    void ShowModally() override;
+    void Close() override { open = false; }
+    void ReportError(const std::string& text) override { errorReports.push_back(text); }
+
+    std::string title;
+    std::string buttonCaption;
+    THighScoreTable shown;
+    bool open = false;
+    int showings = 0;
+    std::vector<std::string> errorReports;
+    // Run while the window is up, one per showing; without one the window is closed unsaved.
+    std::deque<std::function<void()>> whileShown;
 
 private:
-    const TGameState& state_;
+    TGameState& state_;
+    THighScoreTable& table_;
+};
+
+// A game with both fakes, the way the main window wires the real ones.
+struct FakeGame {
+    TGameState state;
+    THighScoreTable table;
+    RecordingWindow window;
+    RecordingScoresWindow scores{state, table};
+    TGame game{state, table, window, scores};
 };
 
 }  // namespace tarvolin::testing
+
+#include "game/Events.h"
+
+inline void tarvolin::testing::RecordingScoresWindow::ShowModally()
+{
+    ++showings;
+    open = true;
+    HighScoreWindowShown(state_, table_, *this);
+    if (!whileShown.empty()) {
+        const auto step = whileShown.front();
+        whileShown.pop_front();
+        step();
+    }
+    open = false;
+}

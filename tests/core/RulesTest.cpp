@@ -1,33 +1,42 @@
-// The rules of a word and a series, driven through a recording fake of the main window.
-#include "game/Rules.h"
+// The rules of a word and a series, played through Go! and the letter buttons against fake windows.
+#include "game/Events.h"
+#include "game/Series.h"
+#include "game/Word.h"
 #include "RecordingWindow.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace tarvolin {
 namespace {
 
+using testing::FakeGame;
 using testing::RecordingWindow;
+using testing::TempFolder;
 
 class RulesTest : public ::testing::Test {
 protected:
-    RulesTest() { SetProgramStartValues(state, 1); }
+    RulesTest() { Restart(); }
 
-    // What the Go! button does around BeginWord, once the pictures are loaded.
+    // The program's start values, in a start directory of the test's own.
+    void Restart()
+    {
+        SetProgramStartValues(state, 1);
+        state.StartDir = folder.path();
+        state.WordListName = "Test";
+    }
+
+    // Go! with a one-word list, so the draw is known.
     void Go(const std::string& line)
     {
-        BeginWord(state, line);
-        window.SetCaption(Caption::Panel1, MaskText(state));
-        state.WordInPlay = true;
-        window.SetButtonEnabled(CommandButton::Start, false);
-        state.StagesLoaded = true;
-        window.DrawStage();
-        state.LettersEnabled = true;
-        window.SetLettersEnabled();
+        folder.Write("list.hwl", "Test\r\nHWL\r\n1\r\n" + line + "\r\n");
+        folder.Write("Tarvolin.ini", folder.File("list.hwl") + "\r\n1\r\n*** DO NOT EDIT ***\r\n");
+        GoClick(state, window);
+        ASSERT_TRUE(window.errorReports.empty()) << window.errorReports.front();
     }
     void Click(const std::string& letters)
     {
-        for (char letter : letters) LetterClick(state, window, letter);
+        for (char letter : letters) LetterClick(fake.game, letter);
     }
     // Plays one word to its end: won by its own letters, or lost by ten misses.
     void PlayWord(bool win)
@@ -35,9 +44,19 @@ protected:
         Go("CAT");
         Click(win ? "CAT" : "BDEFGHIJKL");
     }
+    // The message boxes shown so far with this text.
+    int MessagesWith(const std::string& text) const
+    {
+        int count = 0;
+        for (const auto& message : window.messages) count += message.text.rfind(text, 0) == 0;
+        return count;
+    }
 
-    TGameState state;
-    RecordingWindow window{state};
+    testing::CurrentDirectoryGuard directoryGuard;
+    TempFolder folder;
+    FakeGame fake;
+    TGameState& state = fake.state;
+    RecordingWindow& window = fake.window;
 };
 
 TEST_F(RulesTest, ProgramStartsWithAFreshSeries)
@@ -59,6 +78,8 @@ TEST_F(RulesTest, BeginWordCutsUpperCasesAndMasks)
         {"abcdefghijklmnopqrstuvwxy", "ABCDEFGHIJKLMNOPQR", std::string(18, '*')},
         {"caf\xe9 au-lait", "CAF\xe9 AU-LAIT", std::string(12, '*')},
         {"MiXeD", "MIXED", "*****"},
+        {"zebra", "ZEBRA", "*****"},
+        {"az{`@[", "AZ{`@[", "******"},
         {"", "", ""},
     };
     for (const auto& c : cases) {
@@ -80,11 +101,12 @@ TEST_F(RulesTest, EachOccurrenceOfALetterScoresOnItsOwn)
     EXPECT_EQ(state.FoundCount, 2);
     EXPECT_EQ(state.Score, 1040);
     EXPECT_FALSE(state.StageChanged);
-    EXPECT_EQ(window.disabledLetters, std::set<char>{'P'});
+    EXPECT_EQ(window.guessedLetters, (std::map<char, bool>{{'P', true}}));
     EXPECT_EQ(window.caption(Caption::Panel1), "*PP**");
     EXPECT_EQ(window.caption(Caption::Panel2), "Score: 1040");
 
-    Click("AL");
+    Click("ZAL");
+    EXPECT_EQ(window.guessedLetters, (std::map<char, bool>{{'P', true}, {'Z', false}, {'A', true}, {'L', true}}));
     EXPECT_FALSE(state.WordDone) << "the word is won only by its last letter";
     Click("E");
     EXPECT_TRUE(state.WordDone);
@@ -105,7 +127,7 @@ TEST_F(RulesTest, WordsSettleWithTheirScoresAndStatistics)
         {"lost after three hits", "ABCD", "ABCEFGHIJKLMN", 810, "0/1 guessed", "ABCD", 0, 10},
     };
     for (const auto& c : cases) {
-        SetProgramStartValues(state, 1);
+        Restart();
         Go(c.word);
         Click(c.letters);
         EXPECT_EQ(state.Score, c.score) << c.name;
@@ -127,7 +149,7 @@ TEST_F(RulesTest, GaugeShowsTheWholePercentOfWordsGuessed)
     PlayWord(false);
     EXPECT_EQ(window.gauge, 33);
     EXPECT_EQ(window.caption(Caption::Guess), "1/3 guessed");
-    SetProgramStartValues(state, 1);
+    Restart();
     PlayWord(true);
     PlayWord(true);
     PlayWord(false);
@@ -173,13 +195,20 @@ TEST_F(RulesTest, ClosingTheNegativeScoreMessagePlaysOn)
     EXPECT_EQ(window.stage, 10);
 }
 
-TEST_F(RulesTest, ScoreBelowZeroMidWordShowsNoMessage)
+TEST_F(RulesTest, OnlyAScoreBelowZeroAtTheEndOfAWordRestarts)
 {
     Go("CAT");
     state.Score = 0;
     Click("B");
     EXPECT_EQ(window.caption(Caption::Panel2), "Score: -20");
-    EXPECT_TRUE(window.messages.empty());
+    EXPECT_TRUE(window.messages.empty()) << "not in the middle of a word";
+
+    // -110 + 60 for the letters + 50 for the word: exactly 0 when the word ends.
+    state.Score = -110;
+    Click("CAT");
+    EXPECT_EQ(state.Score, 0);
+    EXPECT_TRUE(window.messages.empty()) << "a score of exactly 0 is not below zero";
+    EXPECT_EQ(state.WordsPlayed, 1);
 }
 
 TEST_F(RulesTest, CharactersOtherThanLettersCanNeverBeRevealed)
@@ -212,12 +241,12 @@ TEST_F(RulesTest, ClicksAfterTheTenthMissChangeNothingButRedraw)
     Click("BDEFGHIJKL");
     const int score = state.Score;
     const int draws = window.drawCount;
-    window.disabledLetters.clear();
+    window.guessedLetters.clear();
     window.SetCaption(Caption::Panel1, "");
     Click("M");
     EXPECT_EQ(state.Score, score);
     EXPECT_EQ(state.MissCount, 10);
-    EXPECT_TRUE(window.disabledLetters.empty());
+    EXPECT_TRUE(window.guessedLetters.empty());
     EXPECT_EQ(window.drawCount, draws + 1);
     EXPECT_EQ(window.caption(Caption::Panel1), "CAT");
     EXPECT_EQ(state.WordsPlayed, 1);
@@ -229,7 +258,7 @@ TEST_F(RulesTest, LetterWithNoWordOpenOnlyRefreshesTheDisplays)
     window.captions.clear();
     Click("A");
     EXPECT_EQ(state.Score, 1000);
-    EXPECT_TRUE(window.disabledLetters.empty());
+    EXPECT_TRUE(window.guessedLetters.empty());
     EXPECT_EQ(window.caption(Caption::Panel2), "Score: 1000");
 }
 
@@ -252,7 +281,7 @@ TEST_F(RulesTest, ResetBeginsANewGame)
     // Before the pictures are loaded nothing is drawn.
     TGameState fresh;
     SetProgramStartValues(fresh, 1);
-    RecordingWindow freshWindow(fresh);
+    RecordingWindow freshWindow;
     ResetGame(fresh, freshWindow);
     EXPECT_EQ(freshWindow.stage, -1);
 }
@@ -275,29 +304,57 @@ TEST_F(RulesTest, NewGameOnlyWhenConfirmed)
     EXPECT_TRUE(state.WordDone);
 }
 
+TEST_F(RulesTest, GoOpensAWordAndLoadsThePicturesOnce)
+{
+    Go("cat");
+    EXPECT_EQ(window.caption(Caption::Panel3), "GO through 50 words for highscore.");
+    EXPECT_EQ(window.caption(Caption::Panel1), "***");
+    EXPECT_TRUE(state.WordInPlay);
+    EXPECT_EQ(window.button(CommandButton::Start), false);
+    EXPECT_TRUE(window.lettersEnabled);
+    EXPECT_EQ(window.stage, 0);
+    Click("AEIOUB");
+    Go("dog");
+    EXPECT_EQ(window.pictureLoads, 1) << "the pictures are loaded by the first Go! only";
+    EXPECT_EQ(window.stage, 0);
+    EXPECT_TRUE(window.guessedLetters.empty()) << "every letter is usable again";
+}
+
+TEST_F(RulesTest, FailingGoOpensNoWord)
+{
+    Go("CAT");
+    Click("CAT");
+    std::filesystem::remove(folder.File("list.hwl"));
+    GoClick(state, window);
+    EXPECT_EQ(window.errorReports, std::vector<std::string>{"File not found."});
+    EXPECT_EQ(window.caption(Caption::Panel3), "GO through 50 words for highscore.");
+    EXPECT_EQ(window.button(CommandButton::Start), true) << "Go! stays enabled";
+    EXPECT_FALSE(state.WordInPlay);
+    EXPECT_EQ(window.caption(Caption::Panel1), "CAT");
+}
+
 TEST_F(RulesTest, FiftiethWordEndsTheSeriesOnce)
 {
     for (int i = 0; i < 49; ++i) PlayWord(true);
-    EXPECT_EQ(window.endOfSeriesCount, 0);
-    int playedWhenCalled = -1;
-    window.onEndOfSeries = [&] { playedWhenCalled = state.WordsPlayed; };
+    EXPECT_EQ(MessagesWith("You went through 50 words!"), 0);
     PlayWord(true);
-    EXPECT_EQ(window.endOfSeriesCount, 1);
-    EXPECT_EQ(playedWhenCalled, 50);
-    EXPECT_EQ(window.caption(Caption::Guess), "50/50 guessed") << "the statistics are shown first";
+    EXPECT_EQ(MessagesWith("You went through 50 words! Last word was: CAT."), 1);
+    const auto& last = window.messages.front();
+    EXPECT_EQ(last.captions.at(Caption::Guess), "50/50 guessed") << "the statistics are shown first";
+    EXPECT_EQ(state.WordsPlayed, 0) << "a new series follows";
 }
 
 TEST_F(RulesTest, FiftiethWordBelowZeroEndsTheSeriesOnlyWhenTheMessageIsClosed)
 {
     for (const auto answer : {MessageResult::Ok, MessageResult::Cancel}) {
-        SetProgramStartValues(state, 1);
-        window.endOfSeriesCount = 0;
+        Restart();
+        window.messages.clear();
         for (int i = 0; i < 49; ++i) PlayWord(true);
         state.Score = 10;
         window.answers = {answer};
         PlayWord(false);
-        EXPECT_EQ(window.endOfSeriesCount, answer == MessageResult::Ok ? 0 : 1);
-        EXPECT_EQ(state.WordsPlayed, answer == MessageResult::Ok ? 0 : 50);
+        EXPECT_EQ(MessagesWith("You went through 50 words!"), answer == MessageResult::Ok ? 0 : 1);
+        EXPECT_EQ(state.WordsPlayed, 0);
     }
 }
 

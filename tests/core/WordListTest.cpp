@@ -1,8 +1,11 @@
-// The settings file, choosing a word list and drawing words, on real files.
+// Start-up, choosing a word list and drawing words: the header and settings parsers from bytes,
+// and the actions on real files.
 #include "files/Errors.h"
 #include "files/Settings.h"
 #include "files/WordList.h"
-#include "game/Rules.h"
+#include "game/Events.h"
+#include "game/Series.h"
+#include "game/Word.h"
 #include "RecordingWindow.h"
 #include "TempFolder.h"
 
@@ -54,15 +57,69 @@ protected:
     TempFolder start;
     TempFolder other;
     TGameState state;
-    RecordingWindow window{state};
+    RecordingWindow window;
 };
+
+TEST(WordListFormat, OnlyTheExactTagLineMakesAList)
+{
+    struct Case {
+        std::string bytes;
+        TListHeader header;
+        bool valid;
+    };
+    const std::vector<Case> cases = {
+        {"Animals\r\nHWL\r\n3\r\nCAT\r\n", {"Animals", "HWL", "3"}, true},
+        {"Animals\r\nHWL\x1a" "3\r\n", {"Animals", "HWL", ""}, true},
+        {"Animals\r\nhwl\r\n3\r\n", {"Animals", "hwl", "3"}, false},
+        {"Animals\r\nHWLX\r\n3\r\n", {"Animals", "HWLX", "3"}, false},
+        {"Animals\r\nHWL \r\n3\r\n", {"Animals", "HWL ", "3"}, false},
+        {"Animals\r\n HWL\r\n3\r\n", {"Animals", " HWL", "3"}, false},
+        {"Animals\r\nHWL\n3\r\n", {"Animals", "HWL\n3", ""}, false},
+        {"Animals\r\nHW", {"Animals", "HW", ""}, false},
+        {"", {"", "", ""}, false},
+    };
+    for (const auto& c : cases) {
+        StringSource bytes(c.bytes);
+        LineReader lines(bytes);
+        const TListHeader header = ParseListHeader(lines);
+        EXPECT_EQ(header.Name, c.header.Name) << c.bytes;
+        EXPECT_EQ(header.Tag, c.header.Tag) << c.bytes;
+        EXPECT_EQ(header.CountText, c.header.CountText) << c.bytes;
+        EXPECT_EQ(IsValidListTag(header.Tag), c.valid) << c.bytes;
+    }
+}
+
+TEST(WordListFormat, SettingsRoundTripAsThreeLines)
+{
+    const TSettings settings{"/home/p/Animals.hwl", " $10"};
+    EXPECT_EQ(FormatLines(SettingsLines(settings)), "/home/p/Animals.hwl\r\n $10\r\n*** DO NOT EDIT ***\r\n");
+    StringSource bytes(FormatLines(SettingsLines(settings)));
+    LineReader lines(bytes);
+    const TSettings read = ParseSettings(lines);
+    EXPECT_EQ(read.ListPath, settings.ListPath);
+    EXPECT_EQ(read.CountText, settings.CountText);
+}
+
+TEST(WordListFormat, DrawnLineNumberCountsFromTheStart)
+{
+    struct Case {
+        std::uint32_t line;
+        std::string word;
+    };
+    const std::vector<Case> cases = {{1, "Name"}, {4, "cat"}, {5, "dog\nfox"}, {6, ""}, {100, ""}};
+    for (const auto& c : cases) {
+        StringSource bytes("Name\r\nHWL\r\n2\r\ncat\rdog\nfox\r\n");
+        LineReader lines(bytes);
+        EXPECT_EQ(ReadLineNumber(lines, c.line), c.word) << c.line;
+    }
+}
 
 TEST_F(WordListTest, StartUpWithoutUsableListEntersTheNoListState)
 {
     for (const bool settingsExist : {false, true}) {
         if (settingsExist) WriteSettingsFile(other.File("deleted.hwl"), "3");
         window.buttons.clear();
-        ReadSettingsAtStartup(state, window);
+        StartUp(state, window);
         EXPECT_EQ(window.caption(Caption::Panel3), "Please choose a wordlist to play.");
         for (auto button : {CommandButton::Start, CommandButton::About, CommandButton::New, CommandButton::Button27})
             EXPECT_EQ(window.button(button), false);
@@ -72,15 +129,15 @@ TEST_F(WordListTest, StartUpWithoutUsableListEntersTheNoListState)
     // An empty first line names no file.
     WriteSettingsFile("", "3");
     state.NoWordList = false;
-    ReadSettingsAtStartup(state, window);
+    StartUp(state, window);
     EXPECT_TRUE(state.NoWordList);
 }
 
 TEST_F(WordListTest, StartUpNamesTheListOfThePreviousRun)
 {
     WriteSettingsFile(other.File("Animals.hwl"), "3");
-    std::filesystem::current_path(other.path());
-    ReadSettingsAtStartup(state, window);
+    StartUp(state, window);
+    EXPECT_EQ(state.StartDir, start.path());
     EXPECT_EQ(state.WordListName, "Animals");
     EXPECT_EQ(window.caption(Caption::Panel3), "You are playing with the Animals wordlist.");
     EXPECT_EQ(window.caption(Caption::Window), "Tarvolin v1.01 - Animals");
@@ -116,7 +173,7 @@ TEST_F(WordListTest, ValidChoiceIsStoredInTheStartDirectoryAndStartsANewGame)
 TEST_F(WordListTest, LoadedListIsReplacedOnlyAfterConfirmation)
 {
     WriteSettingsFile(other.File("Animals.hwl"), "3");
-    ReadSettingsAtStartup(state, window);
+    StartUp(state, window);
     other.Write("Fruit.hwl", "Fruit\r\nHWL\r\n1\r\nFIG\r\n");
     ChooseInDialog(other.File("Fruit.hwl"));
     window.answers = {MessageResult::No};
@@ -135,7 +192,7 @@ TEST_F(WordListTest, LoadedListIsReplacedOnlyAfterConfirmation)
 TEST_F(WordListTest, WrongTagIsRejectedAndNothingChanges)
 {
     WriteSettingsFile(other.File("Animals.hwl"), "3");
-    ReadSettingsAtStartup(state, window);
+    StartUp(state, window);
     const std::string settingsBefore = start.Read("Tarvolin.ini");
     TempFolder elsewhere;
     elsewhere.Write("lower.hwl", "Lower\r\nhwl\r\n1\r\nFIG\r\n");
@@ -207,6 +264,8 @@ TEST_F(WordListTest, GoReportsMissingFilesAndBadCounts)
         {"letters", other.File("Animals.hwl"), "abc", "'abc' is not a valid integer value"},
         {"trailing space", other.File("Animals.hwl"), "3 ", "'3 ' is not a valid integer value"},
         {"negative", other.File("Animals.hwl"), "-2", "The word count -2 is below zero"},
+        {"minus one", other.File("Animals.hwl"), "-1", "The word count -1 is below zero"},
+        {"$FFFFFFFF is minus one", other.File("Animals.hwl"), "$FFFFFFFF", "The word count $FFFFFFFF is below zero"},
     };
     for (const auto& c : cases) {
         WriteSettingsFile(c.listPath, c.count);

@@ -1,0 +1,33 @@
+// The end of a 50-word series: the last word, the ranking, an entry or a message, a new game.
+#include "game/Events.h"
+
+#include "game/Series.h"
+#include "game/Texts.h"
+
+namespace tarvolin {
+
+void EndOfSeries(TGame& game)
+{
+    TGameState& state = game.state;
+    game.window.ShowMessage(MessageKind::Information, MessageButtons::Ok,
+                            "You went through 50 words! Last word was: " + state.LastWord.str() + ".");
+    state.EntryScore = std::to_string(state.Score);
+    state.EntryGuessed = std::to_string(state.WordsGuessed);
+    // Rank against the current list's own table, the one the entry will go into. A table
+    // that cannot be read is reported, and the series still ends with what it holds.
+    state.PendingEntry = false;
+    RunReportingErrors(game.window, [&] { LoadHighScores(state, game.table); });
+    state.EntryRank = RankScore(game.table, state.Score);
+    if (state.EntryRank != 0) {
+        state.EntryName = CleanPlayerName(game.window.PromptName(ProgramTitle, "Please enter your name:", ""));
+        game.scores.SetButtonCaption("&Save and Close");
+        state.PendingEntry = true;
+        game.scores.ShowModally();
+    } else {
+        game.window.ShowMessage(MessageKind::Information, MessageButtons::Ok,
+                                ScoreText(state.Score) + " ...You did not get a highscore");
+    }
+    ResetGame(state, game.window);
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,18 @@
+// What a player action works on: the game state, the high-score table and the two windows.
+#pragma once
+
+#include "files/HighScores.h"
+#include "game/GameState.h"
+#include "game/HighScoreWindowOps.h"
+#include "game/MainWindowOps.h"
+
+namespace tarvolin {
+
+struct TGame {
+    TGameState& state;
+    THighScoreTable& table;
+    MainWindowOps& window;
+    HighScoreWindowOps& scores;
+};
+
+}  // namespace tarvolin

@@ -1,0 +1,22 @@
+// The operations through which the game's events drive the high-score window.
+#pragma once
+
+#include "files/HighScores.h"
+#include "game/ErrorReporter.h"
+
+#include <string>
+
+namespace tarvolin {
+
+class HighScoreWindowOps : public ErrorReporter {
+public:
+    virtual void SetTitle(const std::string& title) = 0;
+    virtual void SetButtonCaption(const std::string& caption) = 0;
+    // Shows the rows of the table under the window's own headers and rank labels.
+    virtual void ShowTable(const THighScoreTable& table) = 0;
+    // Shows the window modally until it closes; each showing runs HighScoreWindowShown.
+    virtual void ShowModally() = 0;
+    virtual void Close() = 0;
+};
+
+}  // namespace tarvolin

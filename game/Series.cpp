@@ -1,0 +1,105 @@
+// The rules of the 50-word series.
+#include "game/Series.h"
+
+#include "game/Events.h"
+#include "game/Word.h"
+
+#include <string>
+
+namespace tarvolin {
+
+void SetProgramStartValues(TGameState& state, std::uint32_t seed)
+{
+    state = TGameState{};
+    state.Random.Seed(seed);
+    state.Score = StartScore;
+}
+
+void SettleGuess(TGame& game)
+{
+    TGameState& state = game.state;
+    // Statistics and the negative-score check come before the displays are refreshed,
+    // and the fiftieth word is checked after them: a restart there cancels the series end.
+    if (state.WordDone && state.WordInPlay) {
+        state.WordsPlayed += 1;
+        if (!state.WordLost) {
+            state.WordsGuessed += 1;
+            state.Score += WordPoints;
+            state.WordInPlay = false;
+        } else {
+            state.Score -= WordPoints;
+        }
+        UpdateStatistics(state, game.window);
+        CheckScoreBelowZero(state, game.window);
+        if (state.WordsPlayed == SeriesLength) state.SeriesDone = true;
+    }
+    game.window.SetCaption(Caption::Panel1, MaskText(state));
+    game.window.SetCaption(Caption::Panel2, ScoreText(state.Score));
+    if (state.StageChanged) {
+        DrawStage(state, game.window);
+        if (state.MissCount == MaxMisses) {
+            state.WordInPlay = false;
+            game.window.SetCaption(Caption::Panel1, state.LastWord);
+        }
+    }
+    if (state.SeriesDone) EndOfSeries(game);
+}
+
+void UpdateStatistics(TGameState& state, MainWindowOps& window)
+{
+    BuildStatsText(state);
+    window.SetCaption(Caption::Guess, state.StatsText);
+    const auto percent = state.WordsPlayed > 0 ? 100LL * state.WordsGuessed / state.WordsPlayed : 0LL;
+    window.SetGaugeProgress(static_cast<int>(percent));
+    window.SetButtonEnabled(CommandButton::Start, true);
+}
+
+void BuildStatsText(TGameState& state)
+{
+    state.StatsText = std::to_string(state.WordsGuessed) + "/" + std::to_string(state.WordsPlayed) + " guessed";
+}
+
+void CheckScoreBelowZero(TGameState& state, MainWindowOps& window)
+{
+    if (state.Score >= 0) return;
+    const auto answer = window.ShowMessage(MessageKind::Information, MessageButtons::Ok,
+                                           "Your score is below zero.. Game will restart?");
+    if (answer == MessageResult::Ok) ResetGame(state, window);
+}
+
+void ResetGame(TGameState& state, MainWindowOps& window)
+{
+    state.WordsGuessed = 0;
+    state.WordsPlayed = 0;
+    BuildStatsText(state);
+    state.SecretWord = "";
+    state.LastWord = "";
+    window.SetCaption(Caption::Panel1, "");
+    state.Mask.fill('\0');
+    state.Score = StartScore;
+    state.StageChanged = true;
+    state.WordDone = true;
+    state.WordInPlay = false;
+    state.MissCount = 0;
+    window.SetCaption(Caption::Guess, state.StatsText);
+    window.SetGaugeProgress(0);
+    window.SetButtonEnabled(CommandButton::Start, true);
+    window.SetCaption(Caption::Panel2, ScoreText(StartScore));
+    DrawStage(state, window);
+    state.SeriesDone = false;
+    state.LettersEnabled = false;
+    window.SetLettersEnabled(state.LettersEnabled);
+}
+
+void DrawStage(const TGameState& state, MainWindowOps& window)
+{
+    // Until the first Go! the title picture covers the status box and nothing is drawn.
+    if (state.StagesLoaded) window.DrawStage(state.MissCount);
+}
+
+std::string ScoreText(std::int32_t score)
+{
+    return "Score: " + std::to_string(score);
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,36 @@
+// Start-up: the list of the previous run, or the no-list state.
+#include "game/Events.h"
+
+#include "files/FileSystem.h"
+#include "files/Settings.h"
+#include "game/Texts.h"
+
+namespace tarvolin {
+
+void StartUp(TGameState& state, MainWindowOps& window)
+{
+    RunReportingErrors(window, [&] {
+        // Taken before any file is opened: the game's own files always live here.
+        state.StartDir = CurrentDirectory();
+        // A settings file or list that cannot be opened at all is no error: the game then
+        // waits for a list. An empty first line names no file and ends the same way.
+        const auto listPath = ReadFirstLineIfOpenable(SettingsPath(state.StartDir));
+        if (!listPath) return EnterNoListState(state, window);
+        const auto name = ReadFirstLineIfOpenable(*listPath);
+        if (!name) return EnterNoListState(state, window);
+
+        state.WordListName = *name;
+        window.SetCaption(Caption::Panel3, PlayingWithText(*name));
+        window.SetCaption(Caption::Window, WindowCaptionFor(*name));
+        ChangeDirectory(state.StartDir);
+    });
+}
+
+void EnterNoListState(TGameState& state, MainWindowOps& window)
+{
+    window.SetCaption(Caption::Panel3, "Please choose a wordlist to play.");
+    SetCommandButtonsEnabled(window, false);
+    state.NoWordList = true;
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,21 @@
+// Texts and button groups that more than one action shows.
+#pragma once
+
+#include "game/MainWindowOps.h"
+
+#include <string>
+
+namespace tarvolin {
+
+inline constexpr const char* ProgramTitle = "Tarvolin v1.01";
+
+// "Tarvolin v1.01 - Animals": the main window's caption once a list is named.
+std::string WindowCaptionFor(const std::string& listName);
+// "You are playing with the Animals wordlist."
+std::string PlayingWithText(const std::string& listName);
+
+// Help, New, Scores and Go!: disabled together in the no-list state, enabled together by
+// the Wordlist button.
+void SetCommandButtonsEnabled(MainWindowOps& window, bool enabled);
+
+}  // namespace tarvolin

@@ -1,0 +1,67 @@
+// The Wordlist button: choosing a word list file and starting a new game with it.
+#include "game/Events.h"
+
+#include "files/Errors.h"
+#include "files/FileSystem.h"
+#include "files/Settings.h"
+#include "files/WordList.h"
+#include "game/Series.h"
+#include "game/Texts.h"
+
+namespace tarvolin {
+
+namespace {
+
+// Reads the chosen list's header and, for a valid list, makes it current. Throws IoError.
+void LoadChosenList(TGameState& state, MainWindowOps& window)
+{
+    const TListHeader header = ReadListHeader(state.ChosenListPath);
+    if (!IsValidListTag(header.Tag)) {
+        window.ShowMessage(MessageKind::Warning, MessageButtons::Ok,
+                           "You did not select a valid Tarvolin v1.01 wordlist!");
+        return;
+    }
+    state.NoWordList = false;
+    // The count is copied as it stands; it is checked only when a word is drawn.
+    ChangeDirectory(state.StartDir);
+    WriteSettings(SettingsPath(state.StartDir), {state.ChosenListPath, header.CountText});
+    ResetGame(state, window);
+    window.SetCaption(Caption::Panel3, PlayingWithText(header.Name));
+    state.WordListName = header.Name;
+    window.SetCaption(Caption::Window, WindowCaptionFor(header.Name));
+    ChangeDirectory(state.StartDir);
+}
+
+}  // namespace
+
+void WordlistClick(TGameState& state, MainWindowOps& window)
+{
+    RunReportingErrors(window, [&] {
+        if (!state.NoWordList) {
+            const auto answer = window.ShowMessage(MessageKind::Confirm, MessageButtons::YesNo,
+                                                   "Are you sure you want load a new wordlist and restart game?");
+            if (answer == MessageResult::Yes) ChooseWordList(state, window);
+        }
+        // Whatever the dialog brings, the buttons are usable again: Go! then reports what is missing.
+        if (state.NoWordList) {
+            ChooseWordList(state, window);
+            SetCommandButtonsEnabled(window, true);
+        }
+    });
+}
+
+void ChooseWordList(TGameState& state, MainWindowOps& window)
+{
+    const auto chosen = window.ChooseListFile();
+    if (!chosen) return;
+    state.ChosenListPath = *chosen;
+    // Only I/O errors are caught here; they get a message of their own, not the general report.
+    try {
+        LoadChosenList(state, window);
+    } catch (const IoError& error) {
+        window.ShowMessage(MessageKind::Error, MessageButtons::Ok,
+                           "Unable to open " + state.ChosenListPath + "\n\rError was " + error.what());
+    }
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,146 @@
+// The end of a 50-word series, played through Go! and the letters against fake windows.
+#include "game/Events.h"
+#include "game/Series.h"
+#include "RecordingWindow.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tarvolin {
+namespace {
+
+using testing::FakeGame;
+using testing::TempFolder;
+
+std::string Rows(int count, const std::string& name, const std::string& score, const std::string& guessed)
+{
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes += name + "\r\n" + score + "\r\n" + guessed + "\r\n";
+    return bytes;
+}
+const std::string DefaultFile = Rows(10, "Nobody", "1000", "0");
+
+class EndOfSeriesTest : public ::testing::Test {
+protected:
+    EndOfSeriesTest()
+    {
+        SetProgramStartValues(state, 3);
+        std::filesystem::current_path(folder.path());
+        folder.Write("one.hwl", "One\r\nHWL\r\n1\r\nA\r\n");
+        folder.Write("Tarvolin.ini", folder.File("one.hwl") + "\r\n1\r\n*** DO NOT EDIT ***\r\n");
+        StartUp(state, fake.window);
+        HighScoreWindowShown(state, fake.table, fake.scores);  // its creation at start-up
+    }
+
+    // Fifty one-letter words, all won: 1000 + 50 × (20 + 50) = 4500.
+    void PlaySeries()
+    {
+        for (int word = 0; word < 50; ++word) {
+            GoClick(state, fake.window);
+            LetterClick(fake.game, 'A');
+        }
+    }
+    std::vector<std::string> MessageTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& message : fake.window.messages) texts.push_back(message.text);
+        return texts;
+    }
+    void PressSaveAndClose()
+    {
+        fake.scores.whileShown.push_back([this] { SaveAndCloseClick(state, fake.table, fake.scores); });
+    }
+
+    testing::CurrentDirectoryGuard directoryGuard;
+    TempFolder folder;
+    FakeGame fake;
+    TGameState& state = fake.state;
+};
+
+TEST_F(EndOfSeriesTest, GoodSeriesAsksANameShowsTheEntryAndSavesIt)
+{
+    ASSERT_EQ(folder.Read("One.hsc"), DefaultFile);
+    fake.window.names.push_back("Zo\xeb\r\n");
+    THighScoreTable shownWhileOpen;
+    fake.scores.whileShown.push_back([&] {
+        shownWhileOpen = fake.scores.shown;
+        EXPECT_EQ(fake.scores.buttonCaption, "&Save and Close");
+        EXPECT_EQ(fake.scores.title, "Tarvolin HighScores - One");
+        SaveAndCloseClick(state, fake.table, fake.scores);
+    });
+    PlaySeries();
+
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"You went through 50 words! Last word was: A."});
+    EXPECT_EQ(fake.window.prompts, std::vector<std::string>{"Tarvolin v1.01|Please enter your name:|"});
+    EXPECT_EQ(fake.scores.showings, 1);
+    EXPECT_EQ(shownWhileOpen[0], (THighScoreRow{"Zo\xeb", "4500", "50"})) << "line breaks are dropped from the name";
+    EXPECT_EQ(shownWhileOpen[1], DefaultHighScoreRow);
+    EXPECT_EQ(folder.Read("One.hsc"), Rows(1, "Zo\xeb", "4500", "50") + Rows(9, "Nobody", "1000", "0"));
+    // A fresh game follows.
+    EXPECT_EQ(state.Score, 1000);
+    EXPECT_EQ(state.WordsPlayed, 0);
+    EXPECT_EQ(fake.window.caption(Caption::Guess), "0/0 guessed");
+    EXPECT_FALSE(fake.window.lettersEnabled);
+    EXPECT_TRUE(fake.window.errorReports.empty());
+}
+
+TEST_F(EndOfSeriesTest, CancelledNamePromptStillMakesTheEntry)
+{
+    PressSaveAndClose();
+    PlaySeries();
+    EXPECT_EQ(folder.Read("One.hsc"), Rows(1, "", "4500", "50") + Rows(9, "Nobody", "1000", "0"));
+}
+
+TEST_F(EndOfSeriesTest, ClosedWithoutSavingKeepsTheEntryOnlyInTheCells)
+{
+    PlaySeries();
+    EXPECT_EQ(fake.scores.showings, 1);
+    EXPECT_EQ(folder.Read("One.hsc"), DefaultFile);
+    EXPECT_EQ(fake.table[0], (THighScoreRow{"", "4500", "50"}));
+    EXPECT_TRUE(state.PendingEntry) << "cleared only by the next Scores or series end";
+
+    ScoresClick(fake.game);
+    EXPECT_FALSE(state.PendingEntry);
+    EXPECT_EQ(fake.scores.buttonCaption, "&Close");
+    EXPECT_EQ(fake.table[0], DefaultHighScoreRow) << "the showing reloads the file";
+}
+
+TEST_F(EndOfSeriesTest, SeriesWithoutAPlaceLeavesTheFileUnchanged)
+{
+    const std::string stored = Rows(10, "Pro", "9000", "50");
+    folder.Write("One.hsc", stored);
+    PlaySeries();
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"You went through 50 words! Last word was: A.",
+                                                        "Score: 4500 ...You did not get a highscore"}));
+    EXPECT_TRUE(fake.window.prompts.empty());
+    EXPECT_EQ(fake.scores.showings, 0);
+    EXPECT_EQ(folder.Read("One.hsc"), stored);
+    EXPECT_EQ(state.Score, 1000);
+}
+
+TEST_F(EndOfSeriesTest, RanksAgainstTheCurrentListsOwnTable)
+{
+    // The table in memory belongs to another list; the current list's file is what counts.
+    fake.table.fill({"Other", "99999", "50"});
+    PressSaveAndClose();
+    PlaySeries();
+    EXPECT_EQ(fake.scores.showings, 1);
+    EXPECT_EQ(folder.Read("One.hsc").substr(0, 12), "\r\n4500\r\n50\r\n");
+}
+
+TEST_F(EndOfSeriesTest, UnreadableTableIsReportedAndTheSeriesStillEnds)
+{
+    std::filesystem::remove(folder.File("One.hsc"));
+    std::filesystem::create_directory(folder.File("One.hsc"));
+    PlaySeries();
+    ASSERT_FALSE(fake.window.errorReports.empty());
+    EXPECT_EQ(fake.window.errorReports[0], "File access denied.");
+    EXPECT_EQ(state.Score, 1000) << "a new game begins";
+    EXPECT_EQ(state.WordsPlayed, 0);
+    EXPECT_FALSE(state.SeriesDone);
+}
+
+}  // namespace
+}  // namespace tarvolin
