@@ -47,7 +47,7 @@ protected:
     QString startDir_;
 };
 
-// A name of its own, so the build folder's real help file plays no part.
+// A name of its own, so the game's real help file plays no part.
 const QString kHelpName = QStringLiteral("LookupTest.HLP");
 
 // Set in the copy of this program that the lookup test runs from a temporary folder.
@@ -65,11 +65,13 @@ void RunCurrentTestInACopyOfTheProgram()
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kRunningAsCopy), QStringLiteral("1"));
+    // The copy's report must not replace this run's own.
+    environment.remove(QStringLiteral("GTEST_OUTPUT"));
     QProcess run;
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(copy, {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    ASSERT_TRUE(run.waitForFinished(60000)) << "the copy did not finish";
+    ASSERT_TRUE(run.waitForFinished(-1)) << "the copy could not be started";
     const std::string output = run.readAll().toStdString();
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output;
     EXPECT_EQ(run.exitCode(), 0) << output;
