@@ -2,6 +2,8 @@
 BUILD := build
 PLAY := play
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+# Extra CMake settings, e.g. CMAKE_FLAGS=-DTARVOLIN_WERROR=ON as CI sets.
+CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test bench clean
 
@@ -11,7 +13,7 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

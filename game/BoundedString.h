@@ -29,8 +29,6 @@ public:
 
     friend bool operator==(const BoundedString& a, std::string_view b) { return a.text_ == b; }
 
-    static constexpr std::size_t max_size() { return MaxLength; }
-
 private:
     std::string text_;
 };

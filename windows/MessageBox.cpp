@@ -1,6 +1,8 @@
 // The game's modal message box and the general error report box.
 #include "windows/MessageBox.h"
 
+#include "windows/WindowLook.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -74,11 +76,7 @@ void TMessageBox::build(const QString& caption, QStyle::StandardPixmap icon, Mes
 {
     const QString text = DisplayLines(rawText);
     buttons_ = buttons;
-    setModal(true);
-    setWindowTitle(caption);
-    // A fixed box with only a close box, no help button and no resizing.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    ApplyDialogLook(*this, caption);
 
     auto* iconLabel = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -134,12 +132,6 @@ MessageResult TMessageBox::Ask(QWidget* parent, MessageKind kind, MessageButtons
 {
     TMessageBox box(parent, kind, buttons, text);
     return box.run();
-}
-
-TMessageBox* TMessageBox::CreateErrorReport(QWidget* parent, const QString& text)
-{
-    return new TMessageBox(parent, QStringLiteral("Tarvolin"), QStyle::SP_MessageBoxCritical, MessageButtons::Ok,
-                           text);
 }
 
 void TMessageBox::ReportError(QWidget* parent, const QString& text)

@@ -22,17 +22,11 @@ public:
     static MessageResult Ask(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text);
     // The general error report: caption "Tarvolin", stop icon, one "OK".
     static void ReportError(QWidget* parent, const QString& text);
-    // Builds (without showing) the general error report box.
-    static TMessageBox* CreateErrorReport(QWidget* parent, const QString& text);
 
     // The button the player pressed; Cancel until one is pressed or when closed by the close box.
     MessageResult answer() const { return result_; }
     // Runs the box modally and returns the button pressed.
     MessageResult run();
-
-    // The box's buttons, in their order (OK, or Yes then No).
-    QPushButton* firstButton() const { return first_; }
-    QPushButton* secondButton() const { return second_; }
 
 public slots:
     void reject() override;

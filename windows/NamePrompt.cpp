@@ -1,6 +1,8 @@
 // The modal name prompt: a caption, a prompt line and one line of input holding a default.
 #include "windows/NamePrompt.h"
 
+#include "windows/WindowLook.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +15,7 @@ TNamePrompt::TNamePrompt(QWidget* parent, const QString& caption, const QString&
                          const QString& defaultText)
     : QDialog(parent), defaultText_(defaultText)
 {
-    setModal(true);
-    setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    ApplyDialogLook(*this, caption);
 
     auto* promptLabel = new QLabel(this);
     promptLabel->setTextFormat(Qt::PlainText);

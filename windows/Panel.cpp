@@ -19,13 +19,6 @@ void TPanel::setCaption(const QString& caption)
     update();
 }
 
-void TPanel::setCaptionAlignment(Qt::Alignment alignment)
-{
-    if (alignment == alignment_) return;
-    alignment_ = alignment;
-    update();
-}
-
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -37,7 +30,7 @@ void TPanel::paintEvent(QPaintEvent*)
     painter.setClipRect(inside);
     painter.setFont(font());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    painter.drawText(inside, int(alignment_) | Qt::TextSingleLine, caption_);
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }
 
 }  // namespace tarvolin

@@ -12,20 +12,16 @@ class TPanel : public QWidget {
 public:
     explicit TPanel(QWidget* parent = nullptr);
 
+    // The caption is drawn centred both ways, in the widget's font and its foreground colour
+    // (WindowText). A caption too long is clipped.
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
-
-    // The caption is drawn in the widget's font and its foreground colour (WindowText).
-    // Where the caption sits; centred both ways unless changed. A caption too long is clipped.
-    void setCaptionAlignment(Qt::Alignment alignment);
-    Qt::Alignment captionAlignment() const { return alignment_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString caption_;
-    Qt::Alignment alignment_ = Qt::AlignCenter;
 };
 
 }  // namespace tarvolin

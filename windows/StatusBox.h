@@ -14,12 +14,9 @@ public:
 
     // The eleven stage pictures, picture k for k misses.
     void setPictures(std::vector<QPixmap> pictures);
-    bool hasPictures() const { return !pictures_.empty(); }
 
     // Draws picture `stage` at the top-left corner and keeps showing it on every repaint.
     void showStage(int stage);
-    // The picture on show, or -1 while none has been drawn.
-    int stage() const { return stage_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +26,7 @@ private:
     void verf();
 
     std::vector<QPixmap> pictures_;
+    // The picture on show, or -1 while none has been drawn.
     int stage_ = -1;
 };
 

@@ -14,11 +14,8 @@ public:
 
     void setGridSize(int columns, int rows);
     int columnCount() const { return columnWidths_.size(); }
-    int rowCount() const { return rowCount_; }
     void setColumnWidths(const QVector<int>& widths);
-    int columnWidth(int column) const { return columnWidths_.value(column); }
     void setDefaultRowHeight(int height);
-    int defaultRowHeight() const { return rowHeight_; }
 
     void setCell(int column, int row, const QString& text);
     QString cell(int column, int row) const;

@@ -1,6 +1,7 @@
-// Shared window set-up for the main and high-score windows.
+// Shared set-up for the main and high-score windows, and for the modal boxes.
 #include "windows/WindowLook.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
@@ -36,6 +37,14 @@ void ApplyWindowLook(QWidget& window, QSize clientSize)
         const QRect area = screen->availableGeometry();
         window.move(area.center() - QPoint(clientSize.width() / 2, clientSize.height() / 2));
     }
+}
+
+void ApplyDialogLook(QDialog& dialog, const QString& caption)
+{
+    dialog.setModal(true);
+    dialog.setWindowTitle(caption);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
 
 }  // namespace tarvolin

@@ -1,9 +1,12 @@
-// What both windows share: fixed client size, title-bar buttons, centring, fonts and icon.
+// What the windows share (fixed client size, title-bar buttons, centring, fonts and icon) and
+// what the modal boxes share.
 #pragma once
 
 #include <QFont>
 #include <QSize>
 
+class QDialog;
+class QString;
 class QWidget;
 
 namespace tarvolin {
@@ -16,5 +19,8 @@ QFont WordPanelFont();
 // Fixed size, minimize box and system menu only, the program icon, the control
 // font, and centred on the screen.
 void ApplyWindowLook(QWidget& window, QSize clientSize);
+
+// A modal box with `caption`, fixed in size, with a close box and no other title-bar button.
+void ApplyDialogLook(QDialog& dialog, const QString& caption);
 
 }  // namespace tarvolin

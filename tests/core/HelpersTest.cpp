@@ -195,7 +195,7 @@ TEST(TextFileTest, ReadOnlyFileIsLeftUntouchedForAnOrdinaryUser)
     folder.Write("scores.hsc", "keep\r\n");
     chmod((folder.path() + "/scores.hsc").c_str(), 0444);
     chmod(folder.path().c_str(), 0777);
-    const std::string result = testing::RunAsNobody([&] {
+    const std::string result = testing::RunUnprivileged([&] {
         try {
             WriteTextFile(folder.path() + "/scores.hsc", {"lost"});
         } catch (const IoError& e) {

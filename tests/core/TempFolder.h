@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <grp.h>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,20 +66,38 @@ private:
     std::filesystem::path saved_;
 };
 
-// Runs `step` in a child process as the user nobody, since root ignores file
-// permissions, and returns the text it produced.
-inline std::string RunAsNobody(const std::function<std::string()>& step)
+// Runs `step` in a child process without root's powers, so that file permissions apply to it,
+// and returns the text it produced. As root the child drops to the user nobody (root ignores
+// permissions); as an ordinary user the child stays that user, for whom they already apply.
+// A child keeps the step's changes (current directory, privileges) out of the test process.
+inline std::string RunUnprivileged(const std::function<std::string()>& step)
 {
+    constexpr uid_t nobody = 65534;
     int fds[2];
     if (pipe(fds) != 0) return "pipe failed";
     const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return "fork failed";
+    }
     if (child == 0) {
         close(fds[0]);
         std::string result;
-        if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)
+        const bool dropped = geteuid() != 0 || (setgroups(0, nullptr) == 0 && setresgid(nobody, nobody, nobody) == 0 &&
+                                                setresuid(nobody, nobody, nobody) == 0);
+        if (!dropped) {
             result = "could not drop privileges";
-        else
-            result = step();
+        } else {
+            // An escaping exception would carry the child on through the rest of the test run.
+            try {
+                result = step();
+            } catch (const std::exception& e) {
+                result = std::string("exception: ") + e.what();
+            } catch (...) {
+                result = "unknown exception";
+            }
+        }
         (void)!write(fds[1], result.data(), result.size());
         close(fds[1]);
         _exit(0);
@@ -89,7 +109,14 @@ inline std::string RunAsNobody(const std::function<std::string()>& step)
     close(fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    if (!WIFEXITED(status)) return result + " (the child did not finish)";
     return result;
+}
+
+// The earlier name of RunUnprivileged, for the tests not moved to it yet.
+inline std::string RunAsNobody(const std::function<std::string()>& step)
+{
+    return RunUnprivileged(step);
 }
 
 }  // namespace tarvolin::testing

@@ -83,8 +83,8 @@ TEST(ErrorReportingApplication, AnErrorWhileAReportIsUpIsReportedWithoutEndlessN
 
     QEvent failing(kFailingEvent);
     QCoreApplication::sendEvent(&handler, &failing);
-    EXPECT_GE(dialogs.errorReports.size(), 2u);
-    EXPECT_LE(dialogs.errorReports.size(), 5u);
+    // Three reports stack up, the third one's error is dropped.
+    EXPECT_EQ(dialogs.errorReports, std::vector<QString>(3, QStringLiteral("Too many open files.")));
 
     // Once the boxes are closed, errors are reported again as usual.
     dialogs.onErrorReport = nullptr;

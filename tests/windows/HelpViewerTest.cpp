@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
@@ -39,33 +40,59 @@ protected:
     void TearDown() override
     {
         QDir::setCurrent(startDir_);
-        for (const QString& file : besideProgram_) QFile::remove(file);
         if (THelpViewer* viewer = HelpViewerInstance()) viewer->close();
-    }
-    // Writes a help file beside the test program, removed again after the test.
-    void WriteBesideProgram(const QString& name, const std::string& html)
-    {
-        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(html.c_str());
-        besideProgram_ << path;
     }
 
     testing::TempFolder folder_;
     QString startDir_;
-    QStringList besideProgram_;
 };
 
-// A name of its own, so the build folder's real help file plays no part.
+// A name of its own, so the game's real help file plays no part.
 const QString kHelpName = QStringLiteral("LookupTest.HLP");
+
+// Set in the copy of this program that the lookup test runs from a temporary folder.
+constexpr char kRunningAsCopy[] = "TARVOLIN_HELP_LOOKUP_COPY";
+
+// Runs the current test again in a copy of this program placed in a temporary folder, so that
+// "beside the program" is a folder the test may write to and that is removed afterwards.
+void RunCurrentTestInACopyOfTheProgram()
+{
+    testing::TempFolder programFolder;
+    const QString copy = QString::fromStdString(programFolder.File("window_tests"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kRunningAsCopy), QStringLiteral("1"));
+    // The copy's report must not replace this run's own.
+    environment.remove(QStringLiteral("GTEST_OUTPUT"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(copy, {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    ASSERT_TRUE(run.waitForFinished(-1)) << "the copy could not be started";
+    const std::string output = run.readAll().toStdString();
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(run.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+}
 
 TEST_F(HelpViewerTest, LooksInTheCurrentDirectoryFirstThenBesideTheProgram)
 {
+    if (!qEnvironmentVariableIsSet(kRunningAsCopy)) {
+        RunCurrentTestInACopyOfTheProgram();
+        return;
+    }
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(kHelpName);
     EXPECT_TRUE(FindHelpFile(kHelpName).isEmpty());
 
-    WriteBesideProgram(kHelpName, HelpHtml("beside"));
-    EXPECT_EQ(FindHelpFile(kHelpName), QDir(QCoreApplication::applicationDirPath()).filePath(kHelpName));
+    {
+        QFile file(besideProgram);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(HelpHtml("beside").c_str());
+    }
+    EXPECT_EQ(FindHelpFile(kHelpName), besideProgram);
 
     folder_.Write(kHelpName.toStdString(), HelpHtml("current"));
     EXPECT_EQ(QFileInfo(FindHelpFile(kHelpName)).canonicalFilePath(),
@@ -93,7 +120,7 @@ TEST_F(HelpViewerTest, AnUnreadableFileGivesAMessageAndNoWindow)
     std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
     std::filesystem::permissions(folder_.File(kHelpName.toStdString()), std::filesystem::perms::none);
 
-    const std::string outcome = testing::RunAsNobody([] {
+    const std::string outcome = testing::RunUnprivileged([] {
         testing::ScriptedDialogs dialogs;
         ShowHelpTopic(nullptr, kHelpName, QStringLiteral("Main"));
         const bool shown = HelpViewerInstance() && HelpViewerInstance()->isVisible();

@@ -4,6 +4,7 @@
 
 #include "tests/windows/ModalDriver.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +102,21 @@ TEST(MessageBox, KeysAndCloseBoxGiveTheirAnswers)
     }
 }
 
+TEST(ModalBoxes, AreModalWithACloseBoxAndNoOtherTitleBarButton)
+{
+    TMessageBox message(nullptr, MessageKind::Warning, MessageButtons::Ok, QStringLiteral("Text"));
+    TNamePrompt prompt(nullptr, QStringLiteral("Highscore"), QStringLiteral("Enter your name:"),
+                       QStringLiteral("Player"));
+    for (QDialog* box : {static_cast<QDialog*>(&message), static_cast<QDialog*>(&prompt)}) {
+        const Qt::WindowFlags flags = box->windowFlags();
+        EXPECT_TRUE(box->isModal()) << box->windowTitle().toStdString();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                              Qt::WindowContextHelpButtonHint));
+    }
+}
+
 TEST(MessageBox, TextIsPlainAndLongTextWraps)
 {
     TMessageBox markup(nullptr, MessageKind::Information, MessageButtons::Ok, QStringLiteral("<b>bold</b>"));
@@ -116,13 +132,22 @@ TEST(MessageBox, TextIsPlainAndLongTextWraps)
     EXPECT_GT(box.findChild<QLabel*>(QStringLiteral("messageText"))->height(), 3 * lineHeight);
 }
 
-TEST(ErrorReportBox, IsCaptionedTarvolinWithOneOk)
+TEST(ErrorReportBox, IsCaptionedTarvolinWithOneOkAndAStopIcon)
 {
-    std::unique_ptr<TMessageBox> box(TMessageBox::CreateErrorReport(nullptr, QStringLiteral("File not found.")));
-    EXPECT_EQ(box->windowTitle(), QStringLiteral("Tarvolin"));
-    EXPECT_EQ(ButtonTexts(box.get()), QStringList{"OK"});
-    WhenModalOpens([](QWidget* shown) { KeyClick(shown, Qt::Key_Escape); });
-    EXPECT_EQ(box->run(), MessageResult::Ok);
+    QString caption;
+    QStringList buttons;
+    bool hasIcon = false;
+    WhenModalOpens([&](QWidget* box) {
+        caption = box->windowTitle();
+        buttons = ButtonTexts(box);
+        for (QLabel* label : box->findChildren<QLabel*>()) hasIcon |= !label->pixmap().isNull();
+        KeyClick(box, Qt::Key_Escape);
+    });
+    TMessageBox::ReportError(nullptr, QStringLiteral("File not found."));
+    EXPECT_EQ(caption, QStringLiteral("Tarvolin"));
+    EXPECT_EQ(buttons, QStringList{"OK"});
+    EXPECT_TRUE(hasIcon);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Esc closed the report";
 }
 
 QString PromptAndAnswer(std::function<void(QWidget*)> step)
@@ -134,32 +159,29 @@ QString PromptAndAnswer(std::function<void(QWidget*)> step)
 
 TEST(NamePrompt, OkGivesTheTypedTextAndEverythingElseTheDefault)
 {
-    EXPECT_EQ(PromptAndAnswer([](QWidget* box) {
-                  // The default is selected, so typing replaces it.
-                  TypeLetters(box, "Ann");
-                  KeyClick(box, Qt::Key_Return);
-              }),
-              QStringLiteral("Ann"));
-    EXPECT_EQ(PromptAndAnswer([](QWidget* box) {
-                  TypeLetters(box, "Ann");
-                  MouseClick(ButtonNamed(box, "OK"));
-              }),
-              QStringLiteral("Ann"));
-    EXPECT_EQ(PromptAndAnswer([](QWidget* box) {
-                  TypeLetters(box, "Ann");
-                  MouseClick(ButtonNamed(box, "Cancel"));
-              }),
-              QStringLiteral("Player"));
-    EXPECT_EQ(PromptAndAnswer([](QWidget* box) {
-                  TypeLetters(box, "Ann");
-                  KeyClick(box, Qt::Key_Escape);
-              }),
-              QStringLiteral("Player"));
-    EXPECT_EQ(PromptAndAnswer([](QWidget* box) {
-                  TypeLetters(box, "Ann");
-                  box->close();
-              }),
-              QStringLiteral("Player"));
+    const auto press = [](Qt::Key key) { return [key](QWidget* box) { KeyClick(box, key); }; };
+    const auto click = [](const char* button) {
+        return [button](QWidget* box) { MouseClick(ButtonNamed(box, QString::fromLatin1(button))); };
+    };
+    const struct {
+        const char* what;
+        std::function<void(QWidget*)> answer;
+        QString expected;
+    } cases[] = {
+        {"Return", press(Qt::Key_Return), QStringLiteral("Ann")},
+        {"click on OK", click("OK"), QStringLiteral("Ann")},
+        {"click on Cancel", click("Cancel"), QStringLiteral("Player")},
+        {"Esc", press(Qt::Key_Escape), QStringLiteral("Player")},
+        {"close box", [](QWidget* box) { box->close(); }, QStringLiteral("Player")},
+    };
+    for (const auto& c : cases) {
+        const QString name = PromptAndAnswer([&c](QWidget* box) {
+            // The default is selected, so typing replaces it.
+            TypeLetters(box, "Ann");
+            c.answer(box);
+        });
+        EXPECT_EQ(name, c.expected) << c.what;
+    }
 }
 
 TEST(NamePrompt, ShowsCaptionPromptAndSelectedDefault)
