@@ -3,7 +3,8 @@
 #include "files/Settings.h"
 #include "files/TextFile.h"
 #include "files/WordList.h"
-#include "game/Rules.h"
+#include "game/Events.h"
+#include "game/Series.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,13 +20,14 @@ public:
     void SetCaption(Caption, const std::string&) override {}
     void SetGaugeProgress(int) override {}
     void SetButtonEnabled(CommandButton, bool) override {}
-    void DisableLetter(char) override {}
-    void SetLettersEnabled() override {}
-    void DrawStage() override {}
+    void ShowLetterGuessed(char, bool) override {}
+    void SetLettersEnabled(bool) override {}
+    void LoadStagePictures() override {}
+    void DrawStage(int) override {}
     MessageResult ShowMessage(MessageKind, MessageButtons, const std::string&) override { return MessageResult::Ok; }
     std::string PromptName(const std::string&, const std::string&, const std::string& d) override { return d; }
     std::optional<std::string> ChooseListFile() override { return std::nullopt; }
-    void EndOfSeries() override {}
+    void ReportError(const std::string&) override {}
 };
 
 // A list of `words` words in a fresh folder that also holds the settings file naming it.

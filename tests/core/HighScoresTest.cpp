@@ -222,13 +222,13 @@ TEST_F(HighScoresTest, ReadOnlyFileFailsToSaveAndStaysAsItWas)
     THighScoreTable changed = table;
     changed[0] = {"Ann", "1500", "44"};
     const auto saveChanged = [&] { return Save(changed); };
-    EXPECT_EQ(testing::RunAsNobody(saveChanged), "File access denied.");
+    EXPECT_EQ(testing::RunUnprivileged(saveChanged), "File access denied.");
     EXPECT_EQ(folder.Read("Animals.hsc"), DefaultFile);
     EXPECT_EQ(Listing(folder.path()), (std::set<std::string>{"Animals.hsc"})) << "no temporary file is left";
 
     // Once the file may be written again the same save goes through.
     chmod(file.c_str(), 0666);
-    EXPECT_EQ(testing::RunAsNobody(saveChanged), "no error");
+    EXPECT_EQ(testing::RunUnprivileged(saveChanged), "no error");
     EXPECT_EQ(folder.Read("Animals.hsc").substr(0, 15), "Ann\r\n1500\r\n44\r\n");
 }
 

@@ -113,10 +113,5 @@ inline std::string RunUnprivileged(const std::function<std::string()>& step)
     return result;
 }
 
-// The earlier name of RunUnprivileged, for the tests not moved to it yet.
-inline std::string RunAsNobody(const std::function<std::string()>& step)
-{
-    return RunUnprivileged(step);
-}
 
 }  // namespace tarvolin::testing

@@ -327,7 +327,7 @@ TEST_F(WordListTest, UnwritableSettingsFileIsReportedAsUnableToOpen)
     std::filesystem::permissions(start.path(), std::filesystem::perms::all);
     std::filesystem::permissions(other.path(), std::filesystem::perms::all);
     std::filesystem::permissions(other.File("Animals.hwl"), std::filesystem::perms::all);
-    const std::string result = testing::RunAsNobody([&] {
+    const std::string result = testing::RunUnprivileged([&] {
         state.NoWordList = true;
         ChooseInDialog(other.File("Animals.hwl"));
         WordlistClick(state, window);

@@ -1,4 +1,4 @@
-// The real file-open dialog behind Dialogs(): its settings, and the current directory it leaves.
+// The real file-open dialog: its settings, and the current directory it leaves.
 #include "windows/Dialogs.h"
 
 #include "tests/core/TempFolder.h"
@@ -45,7 +45,7 @@ TEST_F(OpenFileDialog, ChoosingAFileReturnsItAndMakesItsFolderCurrent)
         dialog->selectFile(list);
         static_cast<QDialog*>(dialog)->accept();  // the file dialog's own check of the choice
     });
-    const std::optional<QString> chosen = Dialogs().OpenFile(nullptr, kListDialog);
+    const std::optional<QString> chosen = SystemDialogs().OpenFile(nullptr, kListDialog);
     EXPECT_EQ(filters, QStringList{"Hangman Word List (*.hwl)"});
     EXPECT_EQ(startFolder, startDir_);
     EXPECT_EQ(nameBox, QString()) << "a pattern is not put in the name box";
@@ -57,17 +57,8 @@ TEST_F(OpenFileDialog, ChoosingAFileReturnsItAndMakesItsFolderCurrent)
 TEST_F(OpenFileDialog, CancellingReturnsNothingAndKeepsTheDirectory)
 {
     testing::WhenModalOpens([](QWidget* window) { static_cast<QDialog*>(window)->reject(); });
-    EXPECT_EQ(Dialogs().OpenFile(nullptr, kListDialog), std::nullopt);
+    EXPECT_EQ(SystemDialogs().OpenFile(nullptr, kListDialog), std::nullopt);
     EXPECT_EQ(QDir::currentPath(), startDir_);
-}
-
-TEST(DialogProvider, AnInstalledProviderAnswersUntilRemoved)
-{
-    {
-        testing::ScriptedDialogs scripted;
-        EXPECT_EQ(&Dialogs(), &scripted);
-    }
-    EXPECT_EQ(dynamic_cast<testing::ScriptedDialogs*>(&Dialogs()), nullptr);
 }
 
 }  // namespace

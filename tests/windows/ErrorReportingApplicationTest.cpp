@@ -4,6 +4,7 @@
 #include "files/Errors.h"
 #include "tests/windows/ModalDriver.h"
 #include "tests/windows/ScriptedDialogs.h"
+#include "windows/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -111,16 +112,16 @@ TEST(ErrorReportingApplication, AButtonWhoseClickFailsStaysUsable)
     EXPECT_FALSE(button.isDown());
 }
 
-TEST(ErrorReportingApplication, ReportErrorShowsAnErrorRaisedOutsideEventDispatch)
+TEST(ErrorReportingApplication, AReportOutsideEventDispatchGoesToTheDialogsItIsGiven)
 {
     testing::ScriptedDialogs dialogs;
-    TApplication::ReportError(IoError(3, "Invalid filename"));
+    ShowErrorReport(dialogs, nullptr, QStringLiteral("Invalid filename."));
     EXPECT_EQ(dialogs.errorReports, std::vector<QString>{"Invalid filename."});
 }
 
 TEST(ErrorReportingApplication, TheRealReportIsTheTarvolinBox)
 {
-    // Without a test provider the report is the real box; answer it and check what it showed.
+    // The real dialogs show the report in the game's own box; answer it and check what it showed.
     QString caption;
     QString shownText;
     testing::WhenModalOpens([&](QWidget* box) {
@@ -130,7 +131,8 @@ TEST(ErrorReportingApplication, TheRealReportIsTheTarvolinBox)
         }
         static_cast<QDialog*>(box)->accept();
     });
-    TApplication::ReportError(std::runtime_error("File access denied"));
+    SystemDialogs real;
+    ShowErrorReport(real, nullptr, QStringLiteral("File access denied."));
     EXPECT_EQ(caption, QStringLiteral("Tarvolin"));
     EXPECT_EQ(shownText, QStringLiteral("File access denied."));
 }

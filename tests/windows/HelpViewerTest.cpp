@@ -40,11 +40,16 @@ protected:
     void TearDown() override
     {
         QDir::setCurrent(startDir_);
-        if (THelpViewer* viewer = HelpViewerInstance()) viewer->close();
+        delete viewer_.data();
+    }
+    void Show(testing::ScriptedDialogs& dialogs, const QString& helpFile)
+    {
+        ShowHelpTopic(nullptr, dialogs, viewer_, helpFile, QStringLiteral("Main"));
     }
 
     testing::TempFolder folder_;
     QString startDir_;
+    QPointer<THelpViewer> viewer_;
 };
 
 // A name of its own, so the game's real help file plays no part.
@@ -106,12 +111,12 @@ TEST_F(HelpViewerTest, LooksInTheCurrentDirectoryFirstThenBesideTheProgram)
 TEST_F(HelpViewerTest, AMissingFileGivesAMessageAndNoWindow)
 {
     testing::ScriptedDialogs dialogs;
-    ShowHelpTopic(nullptr, QStringLiteral("Tarvolin.HLP"), QStringLiteral("Main"));
+    Show(dialogs, QStringLiteral("Tarvolin.HLP"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Cannot find the help file Tarvolin.HLP."));
-    EXPECT_TRUE(!HelpViewerInstance() || !HelpViewerInstance()->isVisible());
+    EXPECT_TRUE(!viewer_.data() || !viewer_.data()->isVisible());
 }
 
 TEST_F(HelpViewerTest, AnUnreadableFileGivesAMessageAndNoWindow)
@@ -120,10 +125,10 @@ TEST_F(HelpViewerTest, AnUnreadableFileGivesAMessageAndNoWindow)
     std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
     std::filesystem::permissions(folder_.File(kHelpName.toStdString()), std::filesystem::perms::none);
 
-    const std::string outcome = testing::RunUnprivileged([] {
+    const std::string outcome = testing::RunUnprivileged([this] {
         testing::ScriptedDialogs dialogs;
-        ShowHelpTopic(nullptr, kHelpName, QStringLiteral("Main"));
-        const bool shown = HelpViewerInstance() && HelpViewerInstance()->isVisible();
+        Show(dialogs, kHelpName);
+        const bool shown = viewer_.data() && viewer_.data()->isVisible();
         if (dialogs.messages.size() != 1) return std::string("messages: ") + std::to_string(dialogs.messages.size());
         return dialogs.messages[0].text.toStdString() + (shown ? " (viewer shown)" : "");
     });
@@ -135,8 +140,8 @@ TEST_F(HelpViewerTest, OpensAtTheTopicAndIsReusedOnTheNextRequest)
     testing::ScriptedDialogs dialogs;
     folder_.Write(kHelpName.toStdString(), HelpHtml("current"));
 
-    ShowHelpTopic(nullptr, kHelpName, QStringLiteral("Main"));
-    THelpViewer* viewer = HelpViewerInstance();
+    Show(dialogs, kHelpName);
+    THelpViewer* viewer = viewer_.data();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(viewer->isVisible());
@@ -150,17 +155,18 @@ TEST_F(HelpViewerTest, OpensAtTheTopicAndIsReusedOnTheNextRequest)
     // Scrolled away and closed, a second request brings the same window back at the topic.
     scroll->setValue(0);
     viewer->close();
-    ShowHelpTopic(nullptr, kHelpName, QStringLiteral("Main"));
-    EXPECT_EQ(HelpViewerInstance(), viewer);
+    Show(dialogs, kHelpName);
+    EXPECT_EQ(viewer_.data(), viewer);
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(scroll->value(), atMain);
 }
 
 TEST_F(HelpViewerTest, LinksJumpInsideTheFileAndOutsideLinksOpenNothing)
 {
+    testing::ScriptedDialogs dialogs;
     folder_.Write(kHelpName.toStdString(), HelpHtml("current"));
-    ShowHelpTopic(nullptr, kHelpName, QStringLiteral("Main"));
-    THelpViewer* viewer = HelpViewerInstance();
+    Show(dialogs, kHelpName);
+    THelpViewer* viewer = viewer_.data();
     ASSERT_NE(viewer, nullptr);
     QScrollBar* scroll = viewer->browser()->verticalScrollBar();
     const int atMain = scroll->value();

@@ -12,7 +12,15 @@
 
 namespace tarvolin::testing {
 
-// Installed for its lifetime. Every queue is answered front first; an empty queue gives the
+// The scripted dialogs of the running test, if any.
+inline DialogProvider*& ActiveScriptedDialogs()
+{
+    static DialogProvider* active = nullptr;
+    return active;
+}
+
+// Handed to the windows under test. While one is alive, the test program's application object
+// also reports escaped errors through it. Every queue is answered front first; an empty queue gives the
 // answer a player would most often give: OK or Yes, the default name, a cancelled file dialog.
 class ScriptedDialogs : public DialogProvider {
 public:
@@ -27,8 +35,8 @@ public:
         QString defaultText;
     };
 
-    ScriptedDialogs() { SetDialogs(this); }
-    ~ScriptedDialogs() override { SetDialogs(nullptr); }
+    ScriptedDialogs() { ActiveScriptedDialogs() = this; }
+    ~ScriptedDialogs() override { ActiveScriptedDialogs() = nullptr; }
     ScriptedDialogs(const ScriptedDialogs&) = delete;
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
@@ -96,6 +104,30 @@ public:
     std::vector<NamePromptCall> namePrompts;
     std::vector<OpenDialogSettings> openSettings;
     int modalRuns = 0;
+};
+
+// The dialogs of the test program's application object: the running test's scripted ones, else the real ones.
+class ApplicationDialogs final : public DialogProvider {
+public:
+    MessageResult Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text) override
+    {
+        return current().Message(parent, kind, buttons, text);
+    }
+    void ErrorReport(QWidget* parent, const QString& text) override { current().ErrorReport(parent, text); }
+    QString NamePrompt(QWidget* parent, const QString& caption, const QString& prompt,
+                       const QString& defaultText) override
+    {
+        return current().NamePrompt(parent, caption, prompt, defaultText);
+    }
+    std::optional<QString> OpenFile(QWidget* parent, const OpenDialogSettings& settings) override
+    {
+        return current().OpenFile(parent, settings);
+    }
+    void RunModal(QDialog& dialog) override { current().RunModal(dialog); }
+
+private:
+    DialogProvider& current() { return ActiveScriptedDialogs() ? *ActiveScriptedDialogs() : real_; }
+    SystemDialogs real_;
 };
 
 }  // namespace tarvolin::testing

@@ -1,7 +1,7 @@
 // The main window played through its real widgets: start-up, Go!, the button states and the keyboard.
 #include "windows/spel.h"
 
-#include "game/Rules.h"
+#include "game/Series.h"
 #include "tests/core/TempFolder.h"
 #include "tests/windows/ModalDriver.h"
 #include "tests/windows/ScriptedDialogs.h"
@@ -44,11 +44,7 @@ protected:
         SetProgramStartValues(state, 20240607);
     }
 
-    void TearDown() override
-    {
-        form3.reset();
-        window.reset();
-    }
+    void TearDown() override { window.reset(); }
 
     void WriteAnimalsList(const std::string& listName = "animals.hwl")
     {
@@ -58,9 +54,7 @@ protected:
 
     void StartProgram()
     {
-        window = std::make_unique<ROdivuv>(state, table);
-        form3 = std::make_unique<TForm3>(state, table, window.get());
-        window->setHighScoreWindow(form3.get());
+        window = std::make_unique<ROdivuv>(state, table, dialogs);
         window->show();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -109,7 +103,6 @@ protected:
     TGameState state;
     THighScoreTable table;
     std::unique_ptr<ROdivuv> window;
-    std::unique_ptr<TForm3> form3;
 };
 
 // Which buttons can be pressed, as the states of the main window name them.
@@ -371,13 +364,13 @@ TEST_F(SpelWindow, CommandLettersPressTheirButtonsAndNoOtherLetterDoesAnything)
 
     Type(Qt::Key_S);
     EXPECT_EQ(dialogs.modalRuns, 1);
-    EXPECT_EQ(form3->ButtonCaption(), "&Close");
+    EXPECT_EQ(window->highScoreWindow().ButtonCaption(), "&Close");
 
     Type(Qt::Key_H);
-    ASSERT_NE(HelpViewerInstance(), nullptr);
-    EXPECT_TRUE(HelpViewerInstance()->isVisible());
-    EXPECT_EQ(HelpViewerInstance()->loadedPath(), QString::fromStdString(folder.File("Tarvolin.HLP")));
-    HelpViewerInstance()->close();
+    ASSERT_NE(window->helpViewer(), nullptr);
+    EXPECT_TRUE(window->helpViewer()->isVisible());
+    EXPECT_EQ(window->helpViewer()->loadedPath(), QString::fromStdString(folder.File("Tarvolin.HLP")));
+    window->helpViewer()->close();
 }
 
 TEST_F(SpelWindow, CommandLettersDoNothingWhileTheirButtonIsDisabled)

@@ -1,8 +1,8 @@
-// The high-score window and the end of a series, through the real windows.
+// The high-score window through its real widgets, and one whole series end to end.
 #include "core/TempFolder.h"
 #include "ScriptedDialogs.h"
 #include "ModalDriver.h"
-#include "game/Rules.h"
+#include "game/Series.h"
 #include "windows/spel.h"
 #include "windows/Unit3.h"
 
@@ -46,11 +46,19 @@ protected:
         state.StartDir = folder.path();
     }
 
+    // The program's windows: the main window creates the high-score window after WelkeList.
+    TForm3& StartProgram()
+    {
+        window = std::make_unique<ROdivuv>(state, table, dialogs);
+        return window->highScoreWindow();
+    }
+
     testing::CurrentDirectoryGuard directoryGuard;
     TempFolder folder;
     ScriptedDialogs dialogs;
     TGameState state;
     THighScoreTable table;
+    std::unique_ptr<ROdivuv> window;
 };
 
 TEST_F(HighScoreWindowTest, ScoresShowsTheListsTableAndCloseRewritesTheSameLines)
@@ -58,7 +66,7 @@ TEST_F(HighScoreWindowTest, ScoresShowsTheListsTableAndCloseRewritesTheSameLines
     const std::string stored = Rows({{"Ann", "1500", "40"}, {"Bob", "1200", "33"}}) + DefaultRows(8);
     folder.Write("Animals.hsc", stored);
     state.WordListName = "Animals";
-    TForm3 form3(state, table);
+    TForm3& form3 = StartProgram();
     EXPECT_FALSE(form3.isVisible());
 
     std::filesystem::remove(folder.File("Animals.hsc"));
@@ -79,7 +87,7 @@ TEST_F(HighScoreWindowTest, ScoresShowsTheListsTableAndCloseRewritesTheSameLines
         EXPECT_FALSE(dialog.isVisible());
     });
     state.PendingEntry = true;
-    Button27Click(state, form3);
+    window->Button27Click();
     EXPECT_EQ(dialogs.modalRuns, 1);
     EXPECT_FALSE(state.PendingEntry);
     EXPECT_EQ(folder.Read("Animals.hsc"), stored);
@@ -89,20 +97,20 @@ TEST_F(HighScoreWindowTest, ScoresShowsTheListsTableAndCloseRewritesTheSameLines
 TEST_F(HighScoreWindowTest, CaptionNamesTheListCurrentWhenLastShown)
 {
     state.WordListName = "Animals";
-    TForm3 form3(state, table);
+    TForm3& form3 = StartProgram();
     EXPECT_EQ(form3.windowTitle(), "Tarvolin HighScores - Animals") << "before its first showing: the list at start-up";
     EXPECT_TRUE(folder.Exists("Animals.hsc")) << "creation loads the table and writes the default file";
 
     state.WordListName = "Fruit";
     EXPECT_EQ(form3.windowTitle(), "Tarvolin HighScores - Animals");
-    Button27Click(state, form3);
+    window->Button27Click();
     EXPECT_EQ(form3.windowTitle(), "Tarvolin HighScores - Fruit");
     EXPECT_EQ(folder.Read("Fruit.hsc"), DefaultRows());
 }
 
 TEST_F(HighScoreWindowTest, WithoutAListTheTableIsEmptyAndCloseWritesEmptyLines)
 {
-    TForm3 form3(state, table);
+    TForm3& form3 = StartProgram();
     EXPECT_EQ(form3.windowTitle(), "Tarvolin HighScores - ");
     EXPECT_EQ(form3.CellText(0, 3), "3.");
     EXPECT_EQ(form3.CellText(1, 0), "Name");
@@ -110,7 +118,7 @@ TEST_F(HighScoreWindowTest, WithoutAListTheTableIsEmptyAndCloseWritesEmptyLines)
     EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "no file is created";
 
     dialogs.modalSteps.push_back([&](QDialog& dialog) { testing::MouseClick(ButtonOf(dialog, "Button1")); });
-    Button27Click(state, form3);
+    window->Button27Click();
     std::string empty;
     for (int i = 0; i < 30; ++i) empty += "\r\n";
     EXPECT_EQ(folder.Read(".hsc"), empty);
@@ -119,7 +127,7 @@ TEST_F(HighScoreWindowTest, WithoutAListTheTableIsEmptyAndCloseWritesEmptyLines)
 TEST_F(HighScoreWindowTest, FailedSaveKeepsTheWindowOpen)
 {
     state.WordListName = "Animals";
-    TForm3 form3(state, table);
+    StartProgram();
     bool stillOpen = false;
     dialogs.modalSteps.push_back([&](QDialog& dialog) {
         // A folder where the file should be cannot be written over.
@@ -131,7 +139,7 @@ TEST_F(HighScoreWindowTest, FailedSaveKeepsTheWindowOpen)
         std::filesystem::remove(folder.File("Animals.hsc"));
         testing::MouseClick(ButtonOf(dialog, "Button1"));
     });
-    Button27Click(state, form3);
+    window->Button27Click();
     EXPECT_TRUE(stillOpen);
     ASSERT_EQ(dialogs.errorReports.size(), 1u);
     EXPECT_EQ(dialogs.errorReports[0], "File access denied.");
@@ -141,7 +149,7 @@ TEST_F(HighScoreWindowTest, FailedSaveKeepsTheWindowOpen)
 TEST_F(HighScoreWindowTest, FocusReturningDoesNotReloadTheTable)
 {
     state.WordListName = "Animals";
-    TForm3 form3(state, table);
+    TForm3& form3 = StartProgram();
     dialogs.modalSteps.push_back([&](QDialog& dialog) {
         folder.Write("Animals.hsc", Rows({{"Changed", "5000", "50"}}) + DefaultRows(9));
         QEvent activate(QEvent::WindowActivate);
@@ -150,19 +158,19 @@ TEST_F(HighScoreWindowTest, FocusReturningDoesNotReloadTheTable)
         QApplication::sendEvent(&dialog, &focusIn);
         EXPECT_EQ(form3.CellText(1, 1), "Nobody");
     });
-    Button27Click(state, form3);
+    window->Button27Click();
 }
 
-// A whole series through the main window: a list of one word, Go! and the letter fifty times.
+// A whole series through the real windows: a list of one word, Go! and the letter fifty times.
+// The other ways a series ends are played against fake windows in the core tests.
 class SeriesTest : public HighScoreWindowTest {
 protected:
     SeriesTest()
     {
         folder.Write("one.hwl", "One\r\nHWL\r\n1\r\nA\r\n");
         folder.Write("Tarvolin.ini", folder.File("one.hwl") + "\r\n1\r\n*** DO NOT EDIT ***\r\n");
-        window = std::make_unique<ROdivuv>(state, table);
-        form3 = std::make_unique<TForm3>(state, table);
-        window->setHighScoreWindow(form3.get());
+        StartProgram();
+        form3 = &window->highScoreWindow();
     }
 
     void PlayWord(bool win)
@@ -174,14 +182,7 @@ protected:
             for (int n = 2; n <= 11; ++n) testing::MouseClick(ButtonOf(*window, ("Button" + std::to_string(n)).c_str()));
         }
     }
-    bool SawMessage(const QString& text) const
-    {
-        return std::any_of(dialogs.messages.begin(), dialogs.messages.end(),
-                           [&](const auto& message) { return message.text == text; });
-    }
-
-    std::unique_ptr<ROdivuv> window;
-    std::unique_ptr<TForm3> form3;
+    TForm3* form3 = nullptr;
 };
 
 TEST_F(SeriesTest, GoodSeriesEndsWithASavedEntry)
@@ -214,55 +215,6 @@ TEST_F(SeriesTest, GoodSeriesEndsWithASavedEntry)
     EXPECT_TRUE(ButtonOf(*window, "Start")->isEnabled());
     EXPECT_FALSE(ButtonOf(*window, "Button1")->isEnabled());
     EXPECT_TRUE(dialogs.errorReports.empty());
-}
-
-TEST_F(SeriesTest, CancelledNamePromptStillMakesTheEntry)
-{
-    dialogs.modalSteps.push_back([&](QDialog& dialog) { testing::MouseClick(ButtonOf(dialog, "Button1")); });
-    for (int word = 0; word < 50; ++word) PlayWord(true);
-    EXPECT_EQ(folder.Read("One.hsc"), Rows({{"", "4500", "50"}}) + DefaultRows(9));
-}
-
-TEST_F(SeriesTest, SeriesWithoutAPlaceLeavesTheFileUnchanged)
-{
-    const std::string stored = DefaultRows(0) + Rows(std::vector<std::array<std::string, 3>>(10, {"Pro", "9000", "50"}));
-    folder.Write("One.hsc", stored);
-    for (int word = 0; word < 50; ++word) PlayWord(true);
-    EXPECT_TRUE(SawMessage("You went through 50 words! Last word was: A."));
-    EXPECT_TRUE(SawMessage("Score: 4500 ...You did not get a highscore"));
-    EXPECT_TRUE(dialogs.namePrompts.empty());
-    EXPECT_EQ(dialogs.modalRuns, 0);
-    EXPECT_EQ(folder.Read("One.hsc"), stored);
-    EXPECT_EQ(state.Score, 1000);
-}
-
-TEST_F(SeriesTest, UnreadableTableIsReportedAndTheSeriesStillEnds)
-{
-    std::filesystem::remove(folder.File("One.hsc"));
-    std::filesystem::create_directory(folder.File("One.hsc"));
-    for (int word = 0; word < 50; ++word) PlayWord(true);
-    ASSERT_FALSE(dialogs.errorReports.empty());
-    EXPECT_EQ(dialogs.errorReports[0], "File access denied.");
-    EXPECT_EQ(state.Score, 1000) << "a new game begins";
-    EXPECT_EQ(state.WordsPlayed, 0);
-    EXPECT_FALSE(state.SeriesDone);
-}
-
-TEST_F(SeriesTest, FiftiethWordBelowZeroEndsTheSeriesOnlyWhenTheMessageIsClosed)
-{
-    for (const auto answer : {MessageResult::Ok, MessageResult::Cancel}) {
-        dialogs.messages.clear();
-        for (int word = 0; word < 49; ++word) PlayWord(true);
-        state.Score = 10;
-        dialogs.answers.push_back(answer);
-        PlayWord(false);
-        EXPECT_EQ(dialogs.messages[0].text, "Your score is below zero.. Game will restart?");
-        EXPECT_EQ(SawMessage("You went through 50 words! Last word was: A."), answer == MessageResult::Cancel);
-        EXPECT_EQ(SawMessage("Score: -240 ...You did not get a highscore"), answer == MessageResult::Cancel);
-        EXPECT_EQ(state.Score, 1000);
-        EXPECT_EQ(state.WordsPlayed, 0);
-    }
-    EXPECT_EQ(folder.Read("One.hsc"), DefaultRows());
 }
 
 }  // namespace

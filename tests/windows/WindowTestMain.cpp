@@ -1,4 +1,5 @@
 // Runs the window tests inside the game's own application object, on the offscreen platform.
+#include "tests/windows/ScriptedDialogs.h"
 #include "windows/ErrorReportingApplication.h"
 
 #include <QtGlobal>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(QuietOffscreenWarnings);
     ::testing::InitGoogleTest(&argc, argv);
-    tarvolin::TApplication app(argc, argv);
+    tarvolin::testing::ApplicationDialogs dialogs;
+    tarvolin::TApplication app(argc, argv, dialogs);
     return RUN_ALL_TESTS();
 }
