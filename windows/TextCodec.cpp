@@ -23,11 +23,6 @@ std::string FromDisplay(const QString& text)
     return bytes.toStdString();
 }
 
-QString PathToDisplay(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 std::string PathFromDisplay(const QString& path)
 {
     return QFile::encodeName(path).toStdString();

@@ -10,7 +10,6 @@ namespace tarvolin {
 QString ToDisplay(const std::string& bytes);
 std::string FromDisplay(const QString& text);
 
-QString PathToDisplay(const std::string& path);
 std::string PathFromDisplay(const QString& path);
 
 }  // namespace tarvolin
