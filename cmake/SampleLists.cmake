@@ -1,0 +1,29 @@
+# The sample word lists, made by tarvolin-wordlist from the plain word files in
+# wordlists/ into <build>/wordlists/, where `make run`, the tests and install take them.
+set(TARVOLIN_SAMPLE_LISTS
+    "animals|Animals"
+    "countries|Countries"
+    "fruitveg|Fruit and Vegetables"
+    "general|General"
+    "instruments|Musical Instruments"
+    "jobs|Jobs"
+    "kitchen|Kitchen Things"
+    "sports|Sports"
+    "weather|Weather and Nature")
+
+set(TARVOLIN_SAMPLE_LIST_FOLDER ${CMAKE_BINARY_DIR}/wordlists)
+set(TARVOLIN_SAMPLE_LIST_FILES)
+foreach(entry IN LISTS TARVOLIN_SAMPLE_LISTS)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 stem)
+    list(GET parts 1 name)
+    set(list_file ${TARVOLIN_SAMPLE_LIST_FOLDER}/${stem}.hwl)
+    add_custom_command(OUTPUT ${list_file}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${TARVOLIN_SAMPLE_LIST_FOLDER}
+        COMMAND tarvolin-wordlist ${name} ${PROJECT_SOURCE_DIR}/wordlists/${stem}.txt -o ${list_file} --force
+        DEPENDS tarvolin-wordlist ${PROJECT_SOURCE_DIR}/wordlists/${stem}.txt
+        COMMENT "Making the sample list ${stem}.hwl"
+        VERBATIM)
+    list(APPEND TARVOLIN_SAMPLE_LIST_FILES ${list_file})
+endforeach()
+add_custom_target(sample_lists ALL DEPENDS ${TARVOLIN_SAMPLE_LIST_FILES})

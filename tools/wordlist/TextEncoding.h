@@ -1,0 +1,22 @@
+// The two encodings a plain word file may use, UTF-8 and Windows-1252, and the
+// conversions between them that the word-list maker needs for names and messages.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvolin {
+
+// True when the bytes are well-formed UTF-8 (ASCII included).
+bool IsUtf8(std::string_view bytes);
+
+// The same text in UTF-8. The five codes Windows-1252 leaves unassigned keep their
+// own value as a code point, so no byte is lost.
+std::string Utf8FromWindows1252(std::string_view bytes);
+
+// The same text in Windows-1252, or nothing when the text is not UTF-8 or holds a
+// character the code page lacks.
+std::optional<std::string> Windows1252FromUtf8(std::string_view text);
+
+}  // namespace tarvolin
