@@ -14,7 +14,6 @@ namespace tarvolin {
 
 namespace {
 
-constexpr int kSize = 32;
 const QColor kInk(0x10, 0x10, 0x10);
 const QColor kGrey(0x80, 0x80, 0x80);
 
@@ -108,11 +107,12 @@ void PaintFeatures(QPainter& painter)
 
 }  // namespace
 
-QImage PaintMainIcon(int scale)
+QImage PaintMainIcon(int size)
 {
-    QImage picture = MakeCanvas(QSize(kSize, kSize), scale);
+    QImage picture = MakeCanvas(QSize(size, size), 1);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = static_cast<double>(size) / kMainIconSize;
     painter.scale(scale, scale);
     PaintEars(painter);
     PaintFace(painter);

@@ -5,7 +5,10 @@
 
 namespace tarvolin {
 
-// Paints the 32 x 32 icon at `scale` times that size, transparent around the head.
-QImage PaintMainIcon(int scale);
+// The size the icon is drawn at; other sizes are painted afresh at their own scale.
+constexpr int kMainIconSize = 32;
+
+// Paints the icon `size` pixels square, transparent around the head.
+QImage PaintMainIcon(int size);
 
 }  // namespace tarvolin

@@ -2,6 +2,7 @@
 //
 // Usage: paint_artwork OUTPUT_FOLDER
 // Each picture is written at 1x and, as NAME@2x.png, painted afresh at twice the size.
+// The icon is also painted at the other sizes desktops ask for, as MAINICON-SIZE.png.
 #include <QDir>
 #include <QGuiApplication>
 #include <QString>
@@ -35,7 +36,12 @@ void PaintAll(const QDir& folder)
                            folder.filePath(FileName(QString("BITMAP%1").arg(stage), scale)));
         }
         // The icon is flat line art: dithering would only speckle its edges.
-        SaveIndexedPng(PaintMainIcon(scale), Dithering::None, folder.filePath(FileName("MAINICON", scale)));
+        SaveIndexedPng(PaintMainIcon(kMainIconSize * scale), Dithering::None,
+                       folder.filePath(FileName("MAINICON", scale)));
+    }
+    // 32 and 64 are MAINICON.png and MAINICON@2x.png above.
+    for (int size : {16, 48, 128, 256}) {
+        SaveIndexedPng(PaintMainIcon(size), Dithering::None, folder.filePath(QString("MAINICON-%1.png").arg(size)));
     }
 }
 
