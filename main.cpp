@@ -4,6 +4,7 @@
 #include "game/GameState.h"
 #include "game/Random.h"
 #include "game/Series.h"
+#include "windows/CommandLine.h"
 #include "windows/Dialogs.h"
 #include "windows/ErrorReportingApplication.h"
 #include "windows/spel.h"
@@ -13,13 +14,16 @@
 int main(int argc, char* argv[])
 {
     using namespace tarvolin;
+    if (const auto status = AnswerCommandLine(argc, argv)) return *status;
 
     TGameState state;
     THighScoreTable table;
     SetProgramStartValues(state, MillisecondsSinceMidnightUtc());
 
     SystemDialogs dialogs;
+    ExpectDisplay();
     TApplication application(argc, argv, dialogs);
+    DisplayFound();
     // Only the name is set: the display name follows it, and setting that too would make
     // some desktops append " - Tarvolin" to every window caption.
     TApplication::setApplicationName(QStringLiteral("Tarvolin"));

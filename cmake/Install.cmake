@@ -1,0 +1,53 @@
+# What `cmake --install` puts where: the programs, the launcher the desktop entry runs,
+# the help file and sample lists, the desktop entry, metainfo, icons and manual pages.
+set(TARVOLIN_APP_ID org.tarvolin.Tarvolin)
+set(TARVOLIN_RELEASE_DATE 2026-12-22)
+set(TARVOLIN_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvolin)
+set(TARVOLIN_LAUNCHER_DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tarvolin)
+
+install(TARGETS tarvolin tarvolin-wordlist RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tarvolin-launcher RUNTIME DESTINATION ${TARVOLIN_LAUNCHER_DESTINATION})
+# The help is read from here, not copied, so an upgrade brings the new one.
+install(FILES resources/help/Tarvolin.HLP ${TARVOLIN_SAMPLE_LIST_FILES} DESTINATION ${TARVOLIN_DATA_DESTINATION})
+
+# The icon in the hicolor theme, at each size the painter makes.
+foreach(entry IN ITEMS "16|MAINICON-16" "32|MAINICON" "48|MAINICON-48" "64|MAINICON@2x"
+                       "128|MAINICON-128" "256|MAINICON-256")
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 size)
+    list(GET parts 1 picture)
+    install(FILES resources/pictures/${picture}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME ${TARVOLIN_APP_ID}.png)
+endforeach()
+
+configure_file(packaging/${TARVOLIN_APP_ID}.metainfo.xml.in ${TARVOLIN_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${TARVOLIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The desktop entry names the launcher by its full path, which is known only when
+# installing (a package installs under another prefix than a plain build), so it is
+# written then.
+set(desktop_entry ${CMAKE_CURRENT_BINARY_DIR}/install/${TARVOLIN_APP_ID}.desktop)
+install(CODE "
+    if(IS_ABSOLUTE \"${TARVOLIN_LAUNCHER_DESTINATION}\")
+        set(TARVOLIN_LAUNCHER \"${TARVOLIN_LAUNCHER_DESTINATION}/tarvolin-launcher\")
+    else()
+        set(TARVOLIN_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${TARVOLIN_LAUNCHER_DESTINATION}/tarvolin-launcher\")
+    endif()
+    configure_file(\"${PROJECT_SOURCE_DIR}/packaging/${TARVOLIN_APP_ID}.desktop.in\" \"${desktop_entry}\" @ONLY)
+")
+install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# Manual pages, compressed as Debian keeps them.
+set(manual_pages)
+foreach(page IN ITEMS tarvolin tarvolin-wordlist)
+    set(compressed ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.6.gz)
+    add_custom_command(OUTPUT ${compressed}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man
+        COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/${page}.6 > ${compressed}
+        DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${page}.6
+        VERBATIM)
+    list(APPEND manual_pages ${compressed})
+endforeach()
+add_custom_target(manual_pages ALL DEPENDS ${manual_pages})
+install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
