@@ -7,9 +7,8 @@
 #include "windows/CommandLine.h"
 #include "windows/Dialogs.h"
 #include "windows/ErrorReportingApplication.h"
+#include "windows/WindowLook.h"
 #include "windows/spel.h"
-
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -27,7 +26,7 @@ int main(int argc, char* argv[])
     // Only the name is set: the display name follows it, and setting that too would make
     // some desktops append " - Tarvolin" to every window caption.
     TApplication::setApplicationName(QStringLiteral("Tarvolin"));
-    TApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    TApplication::setWindowIcon(ProgramIcon());
 
     // The main window runs WelkeList, then creates the high-score window, hidden, which loads
     // the table of the list WelkeList named.

@@ -26,17 +26,19 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${TARVOLIN_APP_ID}.metainfo.xml DESTIN
 
 # The desktop entry names the launcher by its full path, which is known only when
 # installing (a package installs under another prefix than a plain build), so it is
-# written then.
-set(desktop_entry ${CMAKE_CURRENT_BINARY_DIR}/install/${TARVOLIN_APP_ID}.desktop)
+# written then, straight into the installed tree.
 install(CODE "
-    if(IS_ABSOLUTE \"${TARVOLIN_LAUNCHER_DESTINATION}\")
-        set(TARVOLIN_LAUNCHER \"${TARVOLIN_LAUNCHER_DESTINATION}/tarvolin-launcher\")
-    else()
-        set(TARVOLIN_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${TARVOLIN_LAUNCHER_DESTINATION}/tarvolin-launcher\")
+    set(launcher \"${TARVOLIN_LAUNCHER_DESTINATION}/tarvolin-launcher\")
+    if(NOT IS_ABSOLUTE \"\${launcher}\")
+        set(launcher \"\${CMAKE_INSTALL_PREFIX}/\${launcher}\")
     endif()
-    configure_file(\"${PROJECT_SOURCE_DIR}/packaging/${TARVOLIN_APP_ID}.desktop.in\" \"${desktop_entry}\" @ONLY)
+    set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${TARVOLIN_APP_ID}.desktop\")
+    message(STATUS \"Installing: \${entry}\")
+    file(READ \"${PROJECT_SOURCE_DIR}/packaging/${TARVOLIN_APP_ID}.desktop.in\" text)
+    string(REPLACE \"@TARVOLIN_LAUNCHER@\" \"\${launcher}\" text \"\${text}\")
+    file(WRITE \"\${entry}\" \"\${text}\")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
 ")
-install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # Manual pages, compressed as Debian keeps them.
 set(manual_pages)

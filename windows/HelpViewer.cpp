@@ -59,11 +59,17 @@ void THelpViewer::showTopic(const QString& topic)
     }
 }
 
+QString InstalledDataFolder()
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TARVOLIN_SHARE_FROM_GAME)));
+}
+
 QString FindHelpFile(const QString& helpFile)
 {
     if (QFileInfo(helpFile).isAbsolute()) return QFileInfo(helpFile).isFile() ? helpFile : QString();
-    // Like a desktop help system given a bare name: the current directory, then the program's own.
-    const QStringList folders{QDir::currentPath(), QCoreApplication::applicationDirPath()};
+    // Like a desktop help system given a bare name: the current directory, then the program's
+    // own; an installed game keeps its help with its other data, and reads it from there.
+    const QStringList folders{QDir::currentPath(), QCoreApplication::applicationDirPath(), InstalledDataFolder()};
     for (const QString& folder : folders) {
         const QString candidate = QDir(folder).filePath(helpFile);
         if (QFileInfo(candidate).isFile()) return candidate;

@@ -27,8 +27,12 @@ private:
     QString loadedPath_;
 };
 
+// The installed share folder of the game (share/tarvolin), found from the program's own
+// folder so an installation works under any prefix.
+QString InstalledDataFolder();
+
 // Where a bare help file name is found: the current directory first, then beside the
-// executable. Empty when neither holds a readable file.
+// executable, then in the installed share folder. Empty when none holds the file.
 QString FindHelpFile(const QString& helpFile);
 
 class DialogProvider;

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <utility>
+
 namespace tarvolin {
 
 QFont ControlFont()
@@ -26,13 +28,23 @@ QFont WordPanelFont()
     return font;
 }
 
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    // 32 and 64 are the icon's own size and its @2x picture.
+    for (const auto& [size, name] : {std::pair{16, ":/MAINICON-16"}, {32, ":/MAINICON"}, {48, ":/MAINICON-48"},
+                                     {64, ":/MAINICON@2x"}, {128, ":/MAINICON-128"}, {256, ":/MAINICON-256"}})
+        icon.addFile(QString::fromLatin1(name), QSize(size, size));
+    return icon;
+}
+
 void ApplyWindowLook(QWidget& window, QSize clientSize)
 {
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window.setFixedSize(clientSize);
     window.setFont(ControlFont());
-    window.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    window.setWindowIcon(ProgramIcon());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         window.move(area.center() - QPoint(clientSize.width() / 2, clientSize.height() / 2));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QSize>
 
 class QDialog;
@@ -15,6 +16,10 @@ namespace tarvolin {
 QFont ControlFont();
 // The word panel's fixed-width font, 12 pixels high.
 QFont WordPanelFont();
+
+// The program icon at every size it is painted at, 16 to 256 pixels, so the window
+// manager and the task bar need not scale one picture.
+QIcon ProgramIcon();
 
 // Fixed size, minimize box and system menu only, the program icon, the control
 // font, and centred on the screen.

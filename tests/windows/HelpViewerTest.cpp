@@ -55,21 +55,23 @@ protected:
 // A name of its own, so the game's real help file plays no part.
 const QString kHelpName = QStringLiteral("LookupTest.HLP");
 
-// Set in the copy of this program that the lookup test runs from a temporary folder.
+// Set, to the temporary folder it lies in, in the copy of this program that the lookup test runs.
 constexpr char kRunningAsCopy[] = "TARVOLIN_HELP_LOOKUP_COPY";
 
-// Runs the current test again in a copy of this program placed in a temporary folder, so that
-// "beside the program" is a folder the test may write to and that is removed afterwards.
+// Runs the current test again in a copy of this program placed as an installed game lies in a
+// temporary folder, so that "beside the program" and the installed share folder are folders the
+// test may write to and that are removed afterwards.
 void RunCurrentTestInACopyOfTheProgram()
 {
     testing::TempFolder programFolder;
-    const QString copy = QString::fromStdString(programFolder.File("window_tests"));
+    const QString copy = QString::fromStdString(programFolder.File("prefix/games/window_tests"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).path()));
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
     ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kRunningAsCopy), QStringLiteral("1"));
+    environment.insert(QString::fromLatin1(kRunningAsCopy), QString::fromStdString(programFolder.path()));
     // The copy's report must not replace this run's own.
     environment.remove(QStringLiteral("GTEST_OUTPUT"));
     QProcess run;
@@ -83,20 +85,33 @@ void RunCurrentTestInACopyOfTheProgram()
     EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
 }
 
-TEST_F(HelpViewerTest, LooksInTheCurrentDirectoryFirstThenBesideTheProgram)
+// Writes a help file at `path`, making its folder.
+void WriteHelp(const QString& path, const std::string& marker)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(HelpHtml(marker).c_str());
+}
+
+TEST_F(HelpViewerTest, LooksInTheCurrentDirectoryThenBesideTheProgramThenInTheInstalledShareFolder)
 {
     if (!qEnvironmentVariableIsSet(kRunningAsCopy)) {
         RunCurrentTestInACopyOfTheProgram();
         return;
     }
-    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(kHelpName);
+    const QString installed = QDir(InstalledDataFolder()).filePath(kHelpName);
+    // Only inside the copy's own temporary folder may the test write.
+    if (!installed.startsWith(qEnvironmentVariable(kRunningAsCopy) + QLatin1Char('/')))
+        GTEST_SKIP() << "the share folder " << installed.toStdString() << " lies outside the test's folder";
+    EXPECT_EQ(installed, QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tarvolin/" + kHelpName));
     EXPECT_TRUE(FindHelpFile(kHelpName).isEmpty());
 
-    {
-        QFile file(besideProgram);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(HelpHtml("beside").c_str());
-    }
+    WriteHelp(installed, "installed");
+    EXPECT_EQ(FindHelpFile(kHelpName), installed);
+
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(kHelpName);
+    WriteHelp(besideProgram, "beside");
     EXPECT_EQ(FindHelpFile(kHelpName), besideProgram);
 
     folder_.Write(kHelpName.toStdString(), HelpHtml("current"));

@@ -1,0 +1,97 @@
+#!/bin/sh
+# Installs the build into temporary prefixes and checks the tree: every file where it
+# belongs, a desktop entry and metainfo that the desktop's validators pass with no error
+# or warning, manual pages without warnings, and the launcher filling the player's folder.
+# Usage: install_test.sh BUILD_FOLDER
+set -u
+build=$1
+work=$(mktemp -d)
+manifest="$build/install_manifest.txt"
+# Installing rewrites the build's list of installed files: keep the one there was.
+[ -e "$manifest" ] && cp -p "$manifest" "$work/manifest.saved"
+restore() {
+    if [ -e "$work/manifest.saved" ]; then cp -p "$work/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
+    rm -rf "$work"
+}
+trap restore EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 || { cat "$work/log"; fail "install failed"; exit 1; }
+
+id=org.tarvolin.Tarvolin
+(cd "$prefix" && find . -type f | sort) >"$work/tree"
+cat >"$work/expected" <<END
+./games/tarvolin
+./games/tarvolin-wordlist
+./libexec/tarvolin/tarvolin-launcher
+./share/applications/$id.desktop
+./share/icons/hicolor/128x128/apps/$id.png
+./share/icons/hicolor/16x16/apps/$id.png
+./share/icons/hicolor/256x256/apps/$id.png
+./share/icons/hicolor/32x32/apps/$id.png
+./share/icons/hicolor/48x48/apps/$id.png
+./share/icons/hicolor/64x64/apps/$id.png
+./share/man/man6/tarvolin-wordlist.6.gz
+./share/man/man6/tarvolin.6.gz
+./share/metainfo/$id.metainfo.xml
+./share/tarvolin/Tarvolin.HLP
+./share/tarvolin/animals.hwl
+./share/tarvolin/countries.hwl
+./share/tarvolin/fruitveg.hwl
+./share/tarvolin/general.hwl
+./share/tarvolin/instruments.hwl
+./share/tarvolin/jobs.hwl
+./share/tarvolin/kitchen.hwl
+./share/tarvolin/sports.hwl
+./share/tarvolin/weather.hwl
+END
+diff "$work/expected" "$work/tree" >"$work/diff" || { fail "installed tree differs (- expected, + installed):"; cat "$work/diff"; }
+
+for size in 16 32 48 64 128 256; do
+    file "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size" ||
+        fail "the ${size}x$size icon is not $size pixels square"
+done
+
+entry="$prefix/share/applications/$id.desktop"
+desktop-file-validate "$entry" >"$work/out" 2>&1 || fail "desktop-file-validate failed"
+if [ -s "$work/out" ]; then fail "desktop-file-validate reported:"; cat "$work/out"; fi
+grep -qx "Exec=$prefix/libexec/tarvolin/tarvolin-launcher" "$entry" || fail "the entry does not run the installed launcher"
+grep -qx "Categories=Game;LogicGame;" "$entry" || fail "the entry's categories"
+grep -qx "Icon=$id" "$entry" || fail "the entry's icon"
+
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/out" 2>&1 || fail "appstreamcli validate failed"
+if grep -q '^[EW]:' "$work/out"; then fail "appstreamcli reported:"; cat "$work/out"; fi
+
+if command -v man >/dev/null; then
+    for page in tarvolin tarvolin-wordlist; do
+        MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/$page.6.gz" 2>"$work/err" >/dev/null
+        [ ! -s "$work/err" ] || { fail "manual page $page warns:"; cat "$work/err"; }
+    done
+fi
+
+# The launcher makes the player's folder, copies the missing sample lists, replaces none,
+# and starts the game there (--version shows it reached the game).
+launcher="$prefix/libexec/tarvolin/tarvolin-launcher"
+XDG_DATA_HOME="$work/data" "$launcher" --version >"$work/out" 2>&1
+[ "$(cat "$work/out")" = "Tarvolin 1.01" ] || fail "the launcher did not start the game: $(cat "$work/out")"
+folder="$work/data/tarvolin"
+[ "$(ls "$folder" | wc -l)" -eq 9 ] || fail "the player's folder holds: $(ls "$folder")"
+printf 'Mine\r\nHWL\r\n1\r\nCAT\r\n' >"$folder/animals.hwl"
+rm "$folder/jobs.hwl"
+XDG_DATA_HOME="$work/data" "$launcher" --version >/dev/null 2>&1
+[ "$(head -c 6 "$folder/animals.hwl")" = "$(printf 'Mine\r\n')" ] || fail "the launcher replaced the player's animals.hwl"
+cmp -s "$folder/jobs.hwl" "$prefix/share/tarvolin/jobs.hwl" || fail "the launcher did not copy back the missing jobs.hwl"
+# With no XDG_DATA_HOME the folder is in the home's .local/share.
+env -u XDG_DATA_HOME HOME="$work/home" "$launcher" --version >/dev/null 2>&1
+[ -f "$work/home/.local/share/tarvolin/general.hwl" ] || fail "without XDG_DATA_HOME the lists are not in ~/.local/share/tarvolin"
+
+# A staged install (DESTDIR) names the final place in the entry, not the staging folder.
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/log" 2>&1 || { cat "$work/log"; fail "staged install failed"; }
+grep -qx "Exec=/usr/libexec/tarvolin/tarvolin-launcher" "$work/stage/usr/share/applications/$id.desktop" ||
+    fail "the staged entry does not run /usr/libexec/tarvolin/tarvolin-launcher"
+[ -x "$work/stage/usr/games/tarvolin" ] || fail "the staged install has no /usr/games/tarvolin"
+
+[ "$failures" -eq 0 ] && echo "all passed"
+[ "$failures" -eq 0 ]
