@@ -5,7 +5,11 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 # Extra CMake settings, e.g. CMAKE_FLAGS=-DTARVOLIN_WERROR=ON as CI sets.
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+# Where `make install` puts the game; DESTDIR stages it in another folder, as packagers do.
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+.PHONY: all deps configure build run test bench install package clean
 
 all: build
 
@@ -30,6 +34,14 @@ test: build
 
 bench: build
 	$(BUILD)/tests/tarvolin_bench
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package in $(BUILD)/, which lintian must pass with no error or warning.
+package: build
+	cd $(BUILD) && cpack
+	lintian --fail-on error,warning $(BUILD)/tarvolin_*.deb
 
 clean:
 	rm -rf $(BUILD)

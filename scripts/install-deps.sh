@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need, only those not there yet.
+# Packages named as arguments are installed too (the screenshot script asks for its own).
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
+  # Installing and packaging: validators for the desktop entry and metainfo, the
+  # package's library dependencies and its check, and the tools the install test uses.
+  desktop-file-utils appstream dpkg-dev lintian file man-db
+  "$@"
 )
 
 missing=()
