@@ -1,0 +1,117 @@
+// The launcher's player folder: where it is, how it is made, and which sample lists go in.
+#include "tools/launcher/PlayerFolder.h"
+
+#include "files/Errors.h"
+#include "tests/core/TempFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace tarvolin {
+namespace {
+
+using testing::TempFolder;
+using Names = std::vector<std::string>;
+
+struct FolderCase {
+    const char* xdgDataHome;
+    const char* home;
+    std::string folder;
+};
+
+class PlayerFolderChoice : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(PlayerFolderChoice, FollowsTheBaseDirectoryRules)
+{
+    const FolderCase& c = GetParam();
+    EXPECT_EQ(PlayerFolder(c.xdgDataHome, c.home), c.folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerFolderChoice,
+    ::testing::Values(FolderCase{"/data", "/home/ann", "/data/tarvolin"},
+                      FolderCase{"/data/", "/home/ann", "/data/tarvolin"},
+                      FolderCase{nullptr, "/home/ann", "/home/ann/.local/share/tarvolin"},
+                      FolderCase{"", "/home/ann", "/home/ann/.local/share/tarvolin"},
+                      // A relative XDG_DATA_HOME is ignored, as the rules say.
+                      FolderCase{"data", "/home/ann", "/home/ann/.local/share/tarvolin"},
+                      FolderCase{nullptr, "", ""}, FolderCase{nullptr, nullptr, ""}));
+
+TEST(MakeFolders, MakesEveryMissingFolderForThePlayerOnlyAndAcceptsOneThatExists)
+{
+    TempFolder temp;
+    const std::string folder = temp.File("a/b/tarvolin");
+    MakeFolders(folder);
+    MakeFolders(folder);
+    for (const std::string& made : {temp.File("a"), temp.File("a/b"), folder}) {
+        struct stat info {};
+        ASSERT_EQ(stat(made.c_str(), &info), 0) << made;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+    }
+}
+
+TEST(MakeFolders, AFileInTheWayIsAnError)
+{
+    TempFolder temp;
+    temp.Write("a", "not a folder");
+    EXPECT_THROW(MakeFolders(temp.File("a/tarvolin")), IoError);
+    EXPECT_THROW(MakeFolders(temp.File("a")), IoError);
+}
+
+// A samples folder with two lists and a file that is no list.
+void WriteSamples(const TempFolder& temp)
+{
+    temp.Write("samples/animals.hwl", "Animals\r\nHWL\r\n1\r\nCAT\r\n");
+    temp.Write("samples/jobs.hwl", "Jobs\r\nHWL\r\n1\r\nCOOK\r\n");
+    temp.Write("samples/README", "not a list");
+    std::filesystem::create_directories(temp.File("player"));
+}
+
+TEST(CopyMissingSampleLists, CopiesOnlyTheListsThatAreMissing)
+{
+    TempFolder temp;
+    WriteSamples(temp);
+    temp.Write("player/animals.hwl", "My own animals");
+    // A link to nowhere is the player's too: nothing is written through it or over it.
+    std::filesystem::create_symlink(temp.File("gone.hwl"), temp.File("player/jobs.hwl"));
+    SampleListCopy copy = CopyMissingSampleLists(temp.File("samples"), temp.File("player"));
+    EXPECT_EQ(copy.copied, Names{});
+    EXPECT_EQ(temp.Read("player/animals.hwl"), "My own animals");
+    EXPECT_FALSE(temp.Exists("gone.hwl"));
+
+    std::filesystem::remove(temp.File("player/jobs.hwl"));
+    copy = CopyMissingSampleLists(temp.File("samples"), temp.File("player"));
+    EXPECT_EQ(copy.copied, Names{"jobs.hwl"});
+    EXPECT_EQ(copy.problems, Names{});
+    EXPECT_EQ(temp.Read("player/jobs.hwl"), temp.Read("samples/jobs.hwl"));
+    EXPECT_FALSE(temp.Exists("player/README"));
+}
+
+TEST(CopyMissingSampleLists, AMissingSamplesFolderCopiesNothing)
+{
+    TempFolder temp;
+    EXPECT_EQ(CopyMissingSampleLists(temp.File("none"), temp.path()).copied, Names{});
+}
+
+TEST(CopyMissingSampleLists, AListThatCannotBeCopiedIsReportedAndTheRestAreCopied)
+{
+    TempFolder temp;
+    WriteSamples(temp);
+    // Unreadable to anyone but root, which the copy does not run as.
+    std::filesystem::permissions(temp.File("samples/animals.hwl"), std::filesystem::perms::none);
+    std::filesystem::permissions(temp.File("player"), std::filesystem::perms::all);
+    std::filesystem::permissions(temp.path(), std::filesystem::perms::all);
+    const std::string outcome = testing::RunUnprivileged([&] {
+        const SampleListCopy copy = CopyMissingSampleLists(temp.File("samples"), temp.File("player"));
+        std::string text;
+        for (const std::string& name : copy.copied) text += "copied " + name + ";";
+        for (const std::string& problem : copy.problems) text += problem + ";";
+        return text;
+    });
+    EXPECT_EQ(outcome, "copied jobs.hwl;animals.hwl: File access denied;");
+    EXPECT_FALSE(temp.Exists("player/animals.hwl"));
+}
+
+}  // namespace
+}  // namespace tarvolin
