@@ -27,6 +27,8 @@ cat >"$work/expected" <<END
 ./games/tarvolin-wordlist
 ./libexec/tarvolin/tarvolin-launcher
 ./share/applications/$id.desktop
+./share/doc/tarvolin/changelog.gz
+./share/doc/tarvolin/copyright
 ./share/icons/hicolor/128x128/apps/$id.png
 ./share/icons/hicolor/16x16/apps/$id.png
 ./share/icons/hicolor/256x256/apps/$id.png
