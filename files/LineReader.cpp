@@ -25,16 +25,41 @@ LineReader::LineReader(ByteSource& source, std::size_t bufferSize)
 {
 }
 
-std::string LineReader::ReadLine()
+std::string LineReader::ReadLine(std::size_t limit)
 {
     std::string line;
-    ScanLine(&line);
+    ScanLine(&line, limit);
     return line;
 }
 
 void LineReader::SkipLine()
 {
-    ScanLine(nullptr);
+    ScanLine(nullptr, 0);
+}
+
+void LineReader::SkipLines(std::uint64_t count)
+{
+    while (count > 0 && !ended_) {
+        if (position_ == filled_ && !Refill()) return;
+        // Only CRs end lines before the text's end, so counting them is enough; the
+        // LF after the last one is passed by PassLineEnd.
+        const char* next = buffer_.data() + position_;
+        const char* stop = buffer_.data() + textEnd_;
+        while (next < stop) {
+            const auto* cr = static_cast<const char*>(std::memchr(next, CarriageReturn, static_cast<std::size_t>(stop - next)));
+            if (!cr) break;
+            if (--count == 0) {
+                position_ = static_cast<std::size_t>(cr - buffer_.data());
+                return PassLineEnd();
+            }
+            next = cr + 1;
+        }
+        position_ = textEnd_;
+        if (textEnd_ < filled_) {
+            // The Ctrl+Z ends the line in progress and the text.
+            return PassLineEnd();
+        }
+    }
 }
 
 bool LineReader::Refill()
@@ -42,30 +67,40 @@ bool LineReader::Refill()
     if (ended_) return false;
     position_ = 0;
     filled_ = source_.Read(buffer_.data(), buffer_.size());
-    if (filled_ == 0) ended_ = true;
-    return filled_ != 0;
+    if (filled_ == 0) {
+        ended_ = true;
+        return false;
+    }
+    const auto* ctrlZ = static_cast<const char*>(std::memchr(buffer_.data(), CtrlZ, filled_));
+    textEnd_ = ctrlZ ? static_cast<std::size_t>(ctrlZ - buffer_.data()) : filled_;
+    return true;
 }
 
-void LineReader::ScanLine(std::string* line)
+void LineReader::ScanLine(std::string* line, std::size_t limit)
 {
     while (!ended_) {
         if (position_ == filled_ && !Refill()) return;
         const char* start = buffer_.data() + position_;
-        const char* stop = buffer_.data() + filled_;
-        const char* end = std::find_if(start, stop, [](char c) { return c == CarriageReturn || c == CtrlZ; });
-        if (line) line->append(start, end);
-        position_ = static_cast<std::size_t>(end - buffer_.data());
-        if (end == stop) continue;
+        const auto span = textEnd_ - position_;
+        const auto* cr = static_cast<const char*>(std::memchr(start, CarriageReturn, span));
+        const std::size_t length = cr ? static_cast<std::size_t>(cr - start) : span;
+        if (line && line->size() < limit) line->append(start, std::min(length, limit - line->size()));
+        position_ += length;
+        // A line that runs to the end of the buffer goes on in the next one.
+        if (position_ == filled_) continue;
+        return PassLineEnd();
+    }
+}
 
-        ++position_;
-        if (*end == CtrlZ) {
-            ended_ = true;
-            return;
-        }
-        if (position_ == filled_ && !Refill()) return;
-        if (buffer_[position_] == LineFeed) ++position_;
+void LineReader::PassLineEnd()
+{
+    if (position_ == textEnd_) {
+        ended_ = true;
         return;
     }
+    ++position_;
+    if (position_ == filled_ && !Refill()) return;
+    if (position_ < textEnd_ && buffer_[position_] == LineFeed) ++position_;
 }
 
 std::string FormatLines(const std::vector<std::string>& lines)

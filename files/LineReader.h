@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,23 +28,39 @@ private:
     std::size_t position_ = 0;
 };
 
+// The most a line read keeps unless told otherwise: far more than any name, word,
+// path or score needs, and little enough that a file of one endless line (or a
+// device) cannot exhaust memory. The rest of such a line is skipped.
+constexpr std::size_t DefaultLineLimit = 64 * 1024;
+
 class LineReader {
 public:
     explicit LineReader(ByteSource& source, std::size_t bufferSize = 64 * 1024);
 
-    std::string ReadLine();
+    // The next line, cut to its first `limit` bytes; the rest of it is scanned past.
+    std::string ReadLine(std::size_t limit = DefaultLineLimit);
     // Moves past one line without keeping it, so skipping costs no allocation.
     void SkipLine();
+    // Moves past `count` lines, or to the end of the text if it has fewer. Once the
+    // end is reached the source is not read again, however large `count` is.
+    void SkipLines(std::uint64_t count);
+    // True once the end of the text (the source's end or a Ctrl+Z) has been reached.
+    bool AtEnd() const { return ended_; }
 
 private:
-    // Scans one line; when `line` is given, its bytes are appended to it.
-    void ScanLine(std::string* line);
+    // Scans one line; when `line` is given, up to `limit` of its bytes are appended.
+    void ScanLine(std::string* line, std::size_t limit);
+    // Steps past the line end at `position_`: the CR (and an LF right after it, also
+    // when it starts the next buffer) or the Ctrl+Z that ends the text.
+    void PassLineEnd();
     bool Refill();
 
     ByteSource& source_;
     std::vector<char> buffer_;
     std::size_t position_ = 0;
     std::size_t filled_ = 0;
+    // Where the text ends in this buffer: at its first Ctrl+Z, or at `filled_`.
+    std::size_t textEnd_ = 0;
     bool ended_ = false;
 };
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -49,14 +50,83 @@ TEST(LineReaderTest, SplitsLinesAsTheGameStoresThem)
     }
 }
 
-TEST(LineReaderTest, ReadsALongLineWholeAndSkipsLines)
+TEST(LineReaderTest, ReadsALineUpToTheLimitWholeAcrossBuffers)
 {
-    const std::string longLine(200000, 'x');
+    const std::string longLine(DefaultLineLimit, 'x');
     StringSource source("skip me\r\n" + longLine + "\r\nlast");
     LineReader reader(source, 4096);
     reader.SkipLine();
     EXPECT_EQ(reader.ReadLine(), longLine);
     EXPECT_EQ(reader.ReadLine(), "last");
+}
+
+// A source that hands out its bytes a few at a time and counts what it was asked for.
+class CountingSource : public ByteSource {
+public:
+    explicit CountingSource(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        ++reads;
+        const std::size_t count = std::min(size, bytes_.size() - position_);
+        std::memcpy(buffer, bytes_.data() + position_, count);
+        position_ += count;
+        delivered += count;
+        return count;
+    }
+    int reads = 0;
+    std::size_t delivered = 0;
+
+private:
+    std::string bytes_;
+    std::size_t position_ = 0;
+};
+
+TEST(LineReaderTest, SkippingManyLinesLandsWhereSkippingOneByOneDoes)
+{
+    const std::vector<std::string> texts = {
+        "a\r\nb\r\nc\r\nd", "a\rb\r\n\nc\r\r\nd\r", "one\r\ntwo\x1athree\r\nfour", "\r\n\r\n\r\n",
+        "x\ny\r\nz", "\x1a", "", "long line here\r\nshort\r\n",
+    };
+    for (const auto& text : texts) {
+        for (std::size_t bufferSize : {1, 2, 3, 5, 4096}) {
+            for (std::uint64_t skip = 0; skip < 7; ++skip) {
+                StringSource one(text), many(text);
+                LineReader byOne(one, bufferSize), byMany(many, bufferSize);
+                for (std::uint64_t i = 0; i < skip; ++i) byOne.SkipLine();
+                byMany.SkipLines(skip);
+                EXPECT_EQ(byMany.ReadLine(), byOne.ReadLine()) << ::testing::PrintToString(text) << " buffer " << bufferSize << " skip " << skip;
+                EXPECT_EQ(byMany.ReadLine(), byOne.ReadLine()) << ::testing::PrintToString(text) << " buffer " << bufferSize << " skip " << skip;
+            }
+        }
+    }
+}
+
+TEST(LineReaderTest, SkippingStopsReadingAtTheEndOfTheText)
+{
+    CountingSource source("NAME\r\nHWL\r\n2000000000\r\nCAT\r\nDOG\r\nEMU\r\n");
+    LineReader reader(source, 8);
+    reader.SkipLines(2'000'000'000);
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_EQ(source.delivered, 38u);
+    EXPECT_EQ(source.reads, 6) << "five buffers of the file and the one read that found its end";
+
+    CountingSource stopped("a\r\nb\x1a" + std::string(100000, 'x'));
+    LineReader early(stopped, 16);
+    early.SkipLines(4'000'000'000ull);
+    EXPECT_EQ(stopped.reads, 1) << "a Ctrl+Z ends the text; nothing after it is read";
+}
+
+TEST(LineReaderTest, AReadKeepsOnlyTheStartOfAHugeLine)
+{
+    const std::string huge(5 * DefaultLineLimit + 3, 'n');
+    StringSource source(huge + "\r\nHWL\r\n" + std::string(50, 'w') + "\r\n");
+    LineReader reader(source, 1000);
+    const std::string name = reader.ReadLine();
+    EXPECT_EQ(name, huge.substr(0, DefaultLineLimit));
+    EXPECT_EQ(reader.ReadLine(), "HWL") << "the rest of the long line was skipped, not taken as the next";
+    EXPECT_EQ(reader.ReadLine(18), std::string(18, 'w'));
+    EXPECT_EQ(reader.ReadLine(18), "");
 }
 
 TEST(FormatLinesTest, EndsEveryLineWithCrLf)
