@@ -1,11 +1,22 @@
 // Maps system errors to the game's I/O error texts.
 #include "files/Errors.h"
 
-#include "files/FileSystem.h"
+#include "files/Paths.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace tarvolin {
+
+namespace {
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
 
 IoError IoErrorFromErrno(int err, const std::string& path)
 {
@@ -13,23 +24,31 @@ IoError IoErrorFromErrno(int err, const std::string& path)
     case ENOENT:
         // POSIX says ENOENT for a missing folder on the path too; the player is
         // told which of the two it was.
-        if (FolderExists(ParentFolder(path))) return IoError(2, "File not found");
-        return IoError(3, "Invalid filename");
+        if (IsFolder(ParentFolder(path))) return IoError("File not found");
+        return IoError("Invalid filename");
     case ENOTDIR:
     case ENAMETOOLONG:
-        return IoError(3, "Invalid filename");
+        return IoError("Invalid filename");
     case EMFILE:
     case ENFILE:
-        return IoError(4, "Too many open files");
+        return IoError("Too many open files");
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-        return IoError(5, "File access denied");
+        return IoError("File access denied");
+    case ENXIO:
+        // A FIFO with no reader, opened for writing without waiting for one.
+        return NotARegularFileError();
     default:
-        return IoError(err, "I/O error " + std::to_string(err));
+        return IoError("I/O error " + std::to_string(err));
     }
+}
+
+IoError NotARegularFileError()
+{
+    return IoError("File access denied");
 }
 
 std::string ErrorReportText(const std::string& message)

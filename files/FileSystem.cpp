@@ -2,6 +2,7 @@
 #include "files/FileSystem.h"
 
 #include "files/Errors.h"
+#include "files/SystemCalls.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -25,36 +26,20 @@ void ChangeDirectory(const std::string& path)
     if (chdir(path.c_str()) != 0) {
         const int err = errno;
         // A folder that is missing is reported as a bad name, not as a missing file.
-        throw err == ENOENT ? IoError(3, "Invalid filename") : IoErrorFromErrno(err, path);
+        throw err == ENOENT ? IoError("Invalid filename") : IoErrorFromErrno(err, path);
     }
 }
 
 bool FileExists(const std::string& path)
 {
     struct stat info {};
-    return !path.empty() && stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
-}
-
-std::string ParentFolder(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
+    return !path.empty() && System().Stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 bool FolderExists(const std::string& path)
 {
     struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-std::string JoinPath(const std::string& folder, const std::string& name)
-{
-    if (!name.empty() && name.front() == '/') return name;
-    if (folder.empty()) return name;
-    if (folder.back() == '/') return folder + name;
-    return folder + "/" + name;
+    return System().Stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace tarvolin

@@ -1,54 +1,123 @@
-// POSIX file reading and atomic replacement for the game's text files.
+// Reading the game's text files without ever blocking, and replacing them so that a
+// failed save never loses the old bytes.
+//
+// A save normally writes the new bytes into a temporary file beside the target,
+// syncs it, renames it over the target and syncs the folder: at every moment the
+// target holds either all the old bytes or all the new ones, even across a crash
+// or a power cut. While it writes, the saver holds a lock on its temporary file, so
+// that the clean-up at the next start removes only what a crash left behind.
+//
+// When no file can be made beside the target (a read-only folder holding a
+// writable file, or a disk without a free inode), the file is rewritten in place.
+// That cannot survive a crash part-way; it only makes sure that a save which fails
+// with an error puts the old bytes back: the new size is reserved first, so a full
+// disk or a file-size limit fails before any byte changes, and the old bytes are
+// kept in memory and written back if a later write still fails.
 #include "files/TextFile.h"
 
 #include "files/Errors.h"
-#include "files/FileSystem.h"
+#include "files/Paths.h"
+#include "files/SystemCalls.h"
 
+#include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarvolin {
 
-class TextFileReader::FileSource : public ByteSource {
+namespace {
+
+constexpr const char* TemporaryPrefix = ".tarvolin-";
+constexpr const char* TemporaryPattern = ".tarvolin-XXXXXX";
+
+// Closes a descriptor when the scope ends, unless it was closed on purpose first.
+class Descriptor {
 public:
-    FileSource(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-    ~FileSource() override
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
     {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0) System().Close(fd_);
+    }
+    Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
     }
 
-    std::size_t Read(char* buffer, std::size_t size) override
-    {
-        for (;;) {
-            const ssize_t count = ::read(fd_, buffer, size);
-            if (count >= 0) return static_cast<std::size_t>(count);
-            if (errno != EINTR) throw IoErrorFromErrno(errno, path_);
-        }
-    }
-
-    void Close()
+    int get() const { return fd_; }
+    void Close(const std::string& path)
     {
         const int fd = fd_;
         fd_ = -1;
-        if (fd >= 0 && ::close(fd) != 0) throw IoErrorFromErrno(errno, path_);
+        if (System().Close(fd) != 0) throw IoErrorFromErrno(errno, path);
     }
 
 private:
     int fd_;
+};
+
+bool IsRegular(const struct stat& info)
+{
+    return S_ISREG(info.st_mode);
+}
+
+void CheckPathText(const std::string& path)
+{
+    // The system would read the path only up to a NUL byte: another file.
+    if (path.find('\0') != std::string::npos) throw IoError("Invalid filename");
+}
+
+// Opens a regular file. A FIFO, device or socket is refused before it is opened,
+// since opening one can wait for a writer or reader that never comes; the
+// descriptor is checked again in case the path changed in between.
+Descriptor OpenRegularFile(const std::string& path, int flags)
+{
+    CheckPathText(path);
+    struct stat info {};
+    if (System().Stat(path.c_str(), &info) == 0 && !IsRegular(info)) throw NotARegularFileError();
+    Descriptor file(System().Open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) throw IoErrorFromErrno(errno, path);
+    if (System().FileStat(file.get(), &info) != 0) throw IoErrorFromErrno(errno, path);
+    if (!IsRegular(info)) throw NotARegularFileError();
+    return file;
+}
+
+// Reads up to `size` bytes; fewer only at the end of the file.
+std::size_t ReadSome(int fd, char* buffer, std::size_t size, const std::string& path)
+{
+    for (;;) {
+        const ssize_t count = System().Read(fd, buffer, size);
+        if (count >= 0) return static_cast<std::size_t>(count);
+        if (errno != EINTR) throw IoErrorFromErrno(errno, path);
+    }
+}
+
+}  // namespace
+
+class TextFileReader::FileSource : public ByteSource {
+public:
+    FileSource(Descriptor file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
+
+    std::size_t Read(char* buffer, std::size_t size) override { return ReadSome(file_.get(), buffer, size, path_); }
+    void Close() { file_.Close(path_); }
+
+private:
+    Descriptor file_;
     std::string path_;
 };
 
-TextFileReader::TextFileReader(const std::string& path) : path_(path)
+TextFileReader::TextFileReader(const std::string& path)
+    : source_(std::make_unique<FileSource>(OpenRegularFile(path, O_RDONLY), path)),
+      lines_(std::make_unique<LineReader>(*source_))
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw IoErrorFromErrno(errno, path);
-    source_ = std::make_unique<FileSource>(fd, path);
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) throw IoErrorFromErrno(EISDIR, path);
-    lines_ = std::make_unique<LineReader>(*source_);
 }
 
 TextFileReader::~TextFileReader() = default;
@@ -68,7 +137,7 @@ std::string ResolveLinks(std::string path)
         if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
         std::string target(PATH_MAX, '\0');
         const ssize_t length = readlink(path.c_str(), target.data(), target.size());
-        if (length < 0) return path;
+        if (length <= 0) return path;
         target.resize(static_cast<std::size_t>(length));
         if (target.front() != '/') {
             const auto slash = path.find_last_of('/');
@@ -79,45 +148,37 @@ std::string ResolveLinks(std::string path)
     return path;
 }
 
-void WriteAll(int fd, const std::string& bytes, const std::string& path)
+// Writes all of `bytes` from the start of the file, going on after short writes.
+// Returns how many bytes reached the file; `error` is the errno of a failure, or 0.
+std::size_t WriteAllAt(int fd, const std::string& bytes, int& error)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t count = System().WriteAt(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (count < 0) {
             if (errno == EINTR) continue;
-            throw IoErrorFromErrno(errno, path);
+            error = errno;
+            return done;
         }
         done += static_cast<std::size_t>(count);
     }
+    error = 0;
+    return done;
 }
 
-// Closes a descriptor when the scope ends, unless it was closed on purpose first.
-class ScopedFd {
-public:
-    explicit ScopedFd(int fd) : fd_(fd) {}
-    ~ScopedFd()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    void Close(const std::string& path)
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) throw IoErrorFromErrno(errno, path);
-    }
-
-private:
-    int fd_;
-};
-
-void WriteInPlace(const std::string& path, const std::string& bytes)
+void WriteAll(int fd, const std::string& bytes, const std::string& path)
 {
-    ScopedFd file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (file.get() < 0) throw IoErrorFromErrno(errno, path);
-    WriteAll(file.get(), bytes, path);
-    file.Close(path);
+    int error = 0;
+    WriteAllAt(fd, bytes, error);
+    if (error != 0) throw IoErrorFromErrno(error, path);
+}
+
+std::string ReadAll(int fd, const std::string& path)
+{
+    std::string bytes;
+    char buffer[64 * 1024];
+    while (const std::size_t count = ReadSome(fd, buffer, sizeof buffer, path)) bytes.append(buffer, count);
+    return bytes;
 }
 
 mode_t NewFileMode()
@@ -127,49 +188,161 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
+// What a plain open for writing would find at the target.
+struct Target {
+    bool exists = false;
+    struct stat info {};
+};
+
+// Probes the way a plain open for writing would, without emptying anything, so
+// the save fails with the same text: "File access denied" for a read-only file.
+Target ProbeTarget(const std::string& target)
+{
+    Target found;
+    if (System().Stat(target.c_str(), &found.info) != 0) {
+        // A missing file is created; a missing folder is reported when that fails.
+        if (errno == ENOENT) return found;
+        throw IoErrorFromErrno(errno, target);
+    }
+    Descriptor probe = OpenRegularFile(target, O_WRONLY);
+    if (System().FileStat(probe.get(), &found.info) != 0) throw IoErrorFromErrno(errno, target);
+    found.exists = true;
+    return found;
+}
+
+// A temporary file beside the target, locked for as long as it is open, and
+// removed again unless it was renamed into place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& folder) : path_(JoinPath(folder, TemporaryPattern)), file_(-1)
+    {
+        // A clean-up in another game can take the lock between the creation and our
+        // lock and remove the file; the lock then comes to us on a removed file.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            path_ = JoinPath(folder, TemporaryPattern);
+            Descriptor file(System().CreateTemporary(path_.data()));
+            if (file.get() < 0) {
+                error_ = errno;
+                return;
+            }
+            struct stat info {};
+            if (System().Lock(file.get(), LOCK_EX) == 0 && System().FileStat(file.get(), &info) == 0 && info.st_nlink > 0) {
+                file_ = std::move(file);
+                return;
+            }
+            error_ = errno;
+            System().Unlink(path_.c_str());
+        }
+    }
+    ~TemporaryFile()
+    {
+        if (file_.get() >= 0 && !renamed_) System().Unlink(path_.c_str());
+    }
+
+    bool created() const { return file_.get() >= 0; }
+    int error() const { return error_; }
+    int fd() const { return file_.get(); }
+
+    void RenameTo(const std::string& target)
+    {
+        if (System().Rename(path_.c_str(), target.c_str()) != 0) throw IoErrorFromErrno(errno, target);
+        renamed_ = true;
+    }
+    void Close(const std::string& target) { file_.Close(target); }
+
+private:
+    std::string path_;
+    Descriptor file_;
+    int error_ = 0;
+    bool renamed_ = false;
+};
+
+// Makes a rename in `folder` last through a power cut.
+void SyncFolder(const std::string& folder, const std::string& target)
+{
+    Descriptor directory(System().Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() < 0) throw IoErrorFromErrno(errno, target);
+    if (System().Sync(directory.get()) != 0) throw IoErrorFromErrno(errno, target);
+    directory.Close(target);
+}
+
+void ReplaceAtomically(TemporaryFile& temporary, const Target& existing, const std::string& target,
+                       const std::string& bytes)
+{
+    // Keeping the mode and owner is a courtesy; a file we may write is replaced without it.
+    fchmod(temporary.fd(), existing.exists ? (existing.info.st_mode & 07777) : NewFileMode());
+    if (existing.exists) (void)!fchown(temporary.fd(), existing.info.st_uid, existing.info.st_gid);
+    WriteAll(temporary.fd(), bytes, target);
+    if (System().Sync(temporary.fd()) != 0) throw IoErrorFromErrno(errno, target);
+    // Renamed while still open and locked, so no clean-up can take it first.
+    temporary.RenameTo(target);
+    SyncFolder(ParentFolder(target), target);
+    temporary.Close(target);
+}
+
+// Not safe against a crash part-way (see the top of this file); safe against errors.
+void RewriteInPlace(const std::string& target, const std::string& bytes)
+{
+    Descriptor file = OpenRegularFile(target, O_RDWR);
+    const std::string old = ReadAll(file.get(), target);
+    const auto oldSize = static_cast<off_t>(old.size());
+
+    if (System().Reserve(file.get(), static_cast<off_t>(std::max(bytes.size(), old.size()))) != 0) {
+        const int err = errno;
+        // A reservation that failed part-way may have grown the file.
+        System().Truncate(file.get(), oldSize);
+        throw IoErrorFromErrno(err, target);
+    }
+    int err = 0;
+    const std::size_t written = WriteAllAt(file.get(), bytes, err);
+    if (err == 0 && System().Truncate(file.get(), static_cast<off_t>(bytes.size())) != 0) err = errno;
+    if (err == 0 && System().Sync(file.get()) != 0) err = errno;
+    if (err != 0) {
+        // Put back the bytes that were overwritten, and the old length.
+        int ignored = 0;
+        WriteAllAt(file.get(), old.substr(0, std::min(written, old.size())), ignored);
+        System().Truncate(file.get(), oldSize);
+        System().Sync(file.get());
+        throw IoErrorFromErrno(err, target);
+    }
+    file.Close(target);
+}
+
 }  // namespace
 
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines)
 {
+    CheckPathText(path);
     const std::string target = ResolveLinks(path);
     const std::string bytes = FormatLines(lines);
+    const Target existing = ProbeTarget(target);
 
-    // Probe the way a plain open for writing would, without emptying anything.
-    struct stat existing {};
-    bool exists = false;
-    {
-        const int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-        if (probe >= 0) {
-            exists = fstat(probe, &existing) == 0;
-            ::close(probe);
-        } else if (errno != ENOENT) {
-            throw IoErrorFromErrno(errno, target);
-        }
-    }
+    TemporaryFile temporary(ParentFolder(target));
+    if (temporary.created()) return ReplaceAtomically(temporary, existing, target, bytes);
+    // A folder we may not create files in still lets us rewrite a writable file.
+    if (existing.exists) return RewriteInPlace(target, bytes);
+    throw IoErrorFromErrno(temporary.error(), target);
+}
 
-    // Devices and pipes are written as they are; only regular files are replaced.
-    if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(target, bytes);
-
-    std::string temporary = JoinPath(ParentFolder(target), ".tarvolin-XXXXXX");
-    ScopedFd file(mkstemp(temporary.data()));
-    if (file.get() < 0) {
-        const int err = errno;
-        // A folder we may not create files in still lets us rewrite a writable file.
-        if (exists) return WriteInPlace(target, bytes);
-        throw IoErrorFromErrno(err, target);
+void RemoveLeftoverTemporaryFiles(const std::string& folder)
+{
+    DIR* directory = opendir(folder.c_str());
+    if (!directory) return;
+    const std::string prefix = TemporaryPrefix;
+    const std::size_t nameLength = std::string(TemporaryPattern).size();
+    while (const dirent* entry = readdir(directory)) {
+        const std::string name = entry->d_name;
+        if (name.size() != nameLength || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string path = JoinPath(folder, name);
+        Descriptor file(System().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+        struct stat held {}, named {};
+        if (file.get() < 0 || System().FileStat(file.get(), &held) != 0 || !IsRegular(held)) continue;
+        // A game that is saving holds the lock; only an abandoned file is free.
+        if (System().Lock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        if (System().Stat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+            System().Unlink(path.c_str());
     }
-    try {
-        fchmod(file.get(), exists ? (existing.st_mode & 07777) : NewFileMode());
-        // Keeping the owner is a courtesy; a file we may write is still replaced without it.
-        if (exists) (void)!fchown(file.get(), existing.st_uid, existing.st_gid);
-        WriteAll(file.get(), bytes, target);
-        if (fsync(file.get()) != 0) throw IoErrorFromErrno(errno, target);
-        file.Close(target);
-        if (rename(temporary.c_str(), target.c_str()) != 0) throw IoErrorFromErrno(errno, target);
-    } catch (...) {
-        unlink(temporary.c_str());
-        throw;
-    }
+    closedir(directory);
 }
 
 }  // namespace tarvolin

@@ -1,4 +1,5 @@
-// Text files on disk: a reader that closes on every path, and whole-file replacement.
+// Text files on disk: a reader that closes on every path, whole-file replacement,
+// and the clean-up of replacements a crash left behind.
 #pragma once
 
 #include "files/LineReader.h"
@@ -9,8 +10,10 @@
 
 namespace tarvolin {
 
-// An open text file read from its first line. Opening throws IoError; the file is
-// closed when the reader goes out of scope, also when an exception passes.
+// An open text file read from its first line. Opening throws IoError, and never
+// waits: a path naming anything but a regular file (a folder, FIFO, device or
+// socket) is refused like a file that cannot be opened. The file is closed when the
+// reader goes out of scope, also when an exception passes.
 class TextFileReader {
 public:
     explicit TextFileReader(const std::string& path);
@@ -18,25 +21,30 @@ public:
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
 
-    std::string ReadLine() { return lines_->ReadLine(); }
+    std::string ReadLine(std::size_t limit = DefaultLineLimit) { return lines_->ReadLine(limit); }
     // The file's lines, for the parsers that read from any byte source.
     LineReader& Lines() { return *lines_; }
     void SkipLine() { lines_->SkipLine(); }
+    void SkipLines(std::uint64_t count) { lines_->SkipLines(count); }
     // Closes now and reports a failure to close; the destructor then does nothing.
     void Close();
 
 private:
     class FileSource;
-    std::string path_;
     std::unique_ptr<FileSource> source_;
     std::unique_ptr<LineReader> lines_;
 };
 
-// Replaces the whole file with exactly these lines, each ended by CR LF.
-// The new content is written beside the old file and renamed over it, so a failure
-// part-way leaves the old file whole. It fails where opening the file for writing
-// would fail: a read-only file stays untouched ("File access denied"), a missing
-// folder gives "Invalid filename", and a symbolic link is replaced at its target.
+// Replaces the whole file with exactly these lines, each ended by CR LF. It fails
+// where opening the file for writing would fail: a read-only file stays untouched
+// ("File access denied"), a missing folder gives "Invalid filename", anything but a
+// regular file is refused, and a symbolic link is replaced at its target.
+// A save that fails leaves the old bytes whole; see TextFile.cpp for how.
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+// Removes the temporary files of replacements that a crash or power cut cut short,
+// in `folder` only. A file a running game is still writing is locked and kept.
+// A clean-up that cannot remove something is not an error and reports nothing.
+void RemoveLeftoverTemporaryFiles(const std::string& folder);
 
 }  // namespace tarvolin

@@ -1,0 +1,70 @@
+// The real POSIX calls, and the switch tests use to put their own in place.
+#include "files/SystemCalls.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace tarvolin {
+
+int SystemCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int SystemCalls::CreateTemporary(char* pattern) { return ::mkostemp(pattern, O_CLOEXEC); }
+ssize_t SystemCalls::Read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
+ssize_t SystemCalls::WriteAt(int fd, const void* buffer, std::size_t size, off_t offset)
+{
+    return ::pwrite(fd, buffer, size, offset);
+}
+int SystemCalls::Truncate(int fd, off_t size) { return ::ftruncate(fd, size); }
+int SystemCalls::Sync(int fd) { return ::fsync(fd); }
+int SystemCalls::Close(int fd) { return ::close(fd); }
+int SystemCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
+int SystemCalls::Unlink(const char* path) { return ::unlink(path); }
+int SystemCalls::Stat(const char* path, struct stat* info) { return ::stat(path, info); }
+int SystemCalls::FileStat(int fd, struct stat* info) { return ::fstat(fd, info); }
+int SystemCalls::Lock(int fd, int operation) { return ::flock(fd, operation); }
+
+int SystemCalls::Reserve(int fd, off_t size)
+{
+    const int err = ::posix_fallocate(fd, 0, size);
+    if (err == 0) return 0;
+    errno = err;
+    return -1;
+}
+
+namespace {
+
+SystemCalls* current = nullptr;
+
+SystemCalls& RealCalls()
+{
+    // A write over the file-size limit must fail with an error the game reports;
+    // by default the signal it raises would end the game on the spot.
+    static const bool fileSizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)fileSizeSignalIgnored;
+    static SystemCalls calls;
+    return calls;
+}
+
+}  // namespace
+
+SystemCalls& System()
+{
+    return current ? *current : RealCalls();
+}
+
+ScopedSystemCalls::ScopedSystemCalls(SystemCalls& calls) : previous_(current)
+{
+    RealCalls();
+    current = &calls;
+}
+
+ScopedSystemCalls::~ScopedSystemCalls()
+{
+    current = previous_;
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,50 @@
+// The POSIX calls behind the game's files, gathered in one small interface so that
+// tests can count them and make any one of them fail.
+#pragma once
+
+#include <cstddef>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace tarvolin {
+
+// Each call returns what its POSIX namesake returns and sets errno the same way.
+// The base class makes the real calls; a test derives from it to inject faults.
+class SystemCalls {
+public:
+    virtual ~SystemCalls() = default;
+
+    virtual int Open(const char* path, int flags, mode_t mode = 0);
+    // mkostemp with O_CLOEXEC: creates a new file from a pattern ending in XXXXXX.
+    virtual int CreateTemporary(char* pattern);
+    virtual ssize_t Read(int fd, void* buffer, std::size_t size);
+    virtual ssize_t WriteAt(int fd, const void* buffer, std::size_t size, off_t offset);
+    // posix_fallocate, but failing with -1 and errno like the others.
+    virtual int Reserve(int fd, off_t size);
+    virtual int Truncate(int fd, off_t size);
+    virtual int Sync(int fd);
+    virtual int Close(int fd);
+    virtual int Rename(const char* from, const char* to);
+    virtual int Unlink(const char* path);
+    virtual int Stat(const char* path, struct stat* info);
+    virtual int FileStat(int fd, struct stat* info);
+    // flock.
+    virtual int Lock(int fd, int operation);
+};
+
+// The calls in use: the real ones, unless a test has put others in their place.
+SystemCalls& System();
+
+// Puts `calls` in place of the current calls for as long as it lives.
+class ScopedSystemCalls {
+public:
+    explicit ScopedSystemCalls(SystemCalls& calls);
+    ~ScopedSystemCalls();
+    ScopedSystemCalls(const ScopedSystemCalls&) = delete;
+    ScopedSystemCalls& operator=(const ScopedSystemCalls&) = delete;
+
+private:
+    SystemCalls* previous_;
+};
+
+}  // namespace tarvolin
