@@ -228,6 +228,7 @@ public:
             struct stat info {};
             if (System().Lock(file.get(), LOCK_EX) == 0 && System().FileStat(file.get(), &info) == 0 && info.st_nlink > 0) {
                 file_ = std::move(file);
+                created_ = true;
                 return;
             }
             error_ = errno;
@@ -236,10 +237,10 @@ public:
     }
     ~TemporaryFile()
     {
-        if (file_.get() >= 0 && !renamed_) System().Unlink(path_.c_str());
+        if (created_ && !renamed_) System().Unlink(path_.c_str());
     }
 
-    bool created() const { return file_.get() >= 0; }
+    bool created() const { return created_; }
     int error() const { return error_; }
     int fd() const { return file_.get(); }
 
@@ -254,6 +255,7 @@ private:
     std::string path_;
     Descriptor file_;
     int error_ = 0;
+    bool created_ = false;
     bool renamed_ = false;
 };
 
@@ -294,13 +296,18 @@ void RewriteInPlace(const std::string& target, const std::string& bytes)
         throw IoErrorFromErrno(err, target);
     }
     int err = 0;
-    const std::size_t written = WriteAllAt(file.get(), bytes, err);
-    if (err == 0 && System().Truncate(file.get(), static_cast<off_t>(bytes.size())) != 0) err = errno;
+    // How far the old bytes may have changed: what was written over them, or all of
+    // them once the file was cut to the new length.
+    std::size_t changed = WriteAllAt(file.get(), bytes, err);
+    if (err == 0) {
+        changed = old.size();
+        if (System().Truncate(file.get(), static_cast<off_t>(bytes.size())) != 0) err = errno;
+    }
     if (err == 0 && System().Sync(file.get()) != 0) err = errno;
     if (err != 0) {
-        // Put back the bytes that were overwritten, and the old length.
+        // Put back the old bytes that were overwritten, and the old length.
         int ignored = 0;
-        WriteAllAt(file.get(), old.substr(0, std::min(written, old.size())), ignored);
+        WriteAllAt(file.get(), old.substr(0, std::min(changed, old.size())), ignored);
         System().Truncate(file.get(), oldSize);
         System().Sync(file.get());
         throw IoErrorFromErrno(err, target);
