@@ -1,0 +1,68 @@
+// Runs a step of a test in a child process: under limits, as an ordinary user, and
+// with a time limit, so that a limit, a lost privilege or a hang stays in the child.
+#pragma once
+
+#include <csignal>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tarvolin::testing {
+
+struct ChildSettings {
+    // Root ignores file permissions, so a root test runs the step as the user nobody;
+    // an ordinary user's permissions already apply.
+    bool asOrdinaryUser = false;
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+    // Every descriptor the process may have is in use.
+    bool noFreeDescriptors = false;
+    unsigned timeoutSeconds = 20;
+};
+
+inline std::string RunInChild(const std::function<std::string()>& step, const ChildSettings& settings = {})
+{
+    int fds[2];
+    if (pipe(fds) != 0) return "pipe failed";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        alarm(settings.timeoutSeconds);
+        std::string result;
+        // The game starts with every signal at its default.
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (settings.asOrdinaryUser && geteuid() == 0 &&
+            (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)) {
+            result = "could not drop privileges";
+        } else {
+            if (settings.fileSizeLimit != RLIM_INFINITY) {
+                const rlimit limit{settings.fileSizeLimit, settings.fileSizeLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            if (settings.noFreeDescriptors) {
+                const int next = dup(0);
+                close(next);
+                const rlimit limit{static_cast<rlim_t>(next), static_cast<rlim_t>(next)};
+                setrlimit(RLIMIT_NOFILE, &limit);
+            }
+            result = step();
+        }
+        (void)!write(fds[1], result.data(), result.size());
+        close(fds[1]);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) {
+        return WTERMSIG(status) == SIGALRM ? "hung" : "killed by signal " + std::to_string(WTERMSIG(status));
+    }
+    return result;
+}
+
+}  // namespace tarvolin::testing
