@@ -2,7 +2,6 @@
 #include "files/SystemCalls.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -41,10 +40,6 @@ SystemCalls* current = nullptr;
 
 SystemCalls& RealCalls()
 {
-    // A write over the file-size limit must fail with an error the game reports;
-    // by default the signal it raises would end the game on the spot.
-    static const bool fileSizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
-    (void)fileSizeSignalIgnored;
     static SystemCalls calls;
     return calls;
 }
@@ -58,7 +53,6 @@ SystemCalls& System()
 
 ScopedSystemCalls::ScopedSystemCalls(SystemCalls& calls) : previous_(current)
 {
-    RealCalls();
     current = &calls;
 }
 

@@ -23,6 +23,7 @@
 #include <utility>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -319,6 +320,9 @@ void RewriteInPlace(const std::string& target, const std::string& bytes)
 
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines)
 {
+    // A write over the file-size limit must fail with an error the game reports;
+    // the signal it raises by default would end the game on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
     CheckPathText(path);
     const std::string target = ResolveLinks(path);
     const std::string bytes = FormatLines(lines);
