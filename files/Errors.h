@@ -10,8 +10,6 @@ namespace tarvolin {
 class IoError : public std::runtime_error {
 public:
     explicit IoError(const std::string& text) : std::runtime_error(text) {}
-    // The number was never read; kept only until the last callers pass the text alone.
-    IoError(int, const std::string& text) : std::runtime_error(text) {}
 };
 
 // Text that is not an integer text: "'abc' is not a valid integer value".

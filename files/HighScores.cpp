@@ -25,7 +25,8 @@ bool ScoreCellBelow(const std::string& cell, std::int32_t score)
 
 std::string HighScoreFileNameFor(const std::string& listName)
 {
-    std::string name = listName;
+    // A longer name could not be a file name, and that list's table could never be saved.
+    std::string name = listName.substr(0, MaxFileNameLength - std::string(".hsc").size());
     for (char& c : name) {
         const auto code = static_cast<unsigned char>(c);
         if (c == '/' || c == '\\' || code < 32 || code == 127) c = '_';

@@ -25,8 +25,12 @@ using THighScoreTable = std::array<THighScoreRow, HighScoreRows>;
 // A row of a new table.
 inline const THighScoreRow DefaultHighScoreRow{"Nobody", "1000", "0"};
 
+// The longest file name the file systems the game runs on accept, in bytes.
+constexpr std::size_t MaxFileNameLength = 255;
+
 // The file name for a list's display name: name + ".hsc", with path separators and
-// control characters turned into "_" so the file stays in the start directory.
+// control characters turned into "_" so the file stays in the start directory, and
+// the name cut so that the whole fits in MaxFileNameLength bytes.
 std::string HighScoreFileNameFor(const std::string& listName);
 
 // A typed player name without the characters that would break the file's lines.

@@ -27,10 +27,11 @@ TListHeader ReadListHeader(const std::string& path)
     return header;
 }
 
-std::string ReadLineNumber(LineReader& lines, std::uint32_t line)
+std::string ReadLineNumber(LineReader& lines, std::uint32_t line, std::size_t limit)
 {
-    for (std::uint32_t skipped = 1; skipped < line; ++skipped) lines.SkipLine();
-    return lines.ReadLine();
+    // Stops at the end of the text: a count far beyond the file's lines costs nothing.
+    if (line > 1) lines.SkipLines(line - 1);
+    return lines.ReadLine(limit);
 }
 
 }  // namespace tarvolin

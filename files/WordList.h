@@ -24,7 +24,8 @@ bool IsValidListTag(const std::string& tag);
 // Opens the list, reads its three header lines and closes it. Throws IoError.
 TListHeader ReadListHeader(const std::string& path);
 
-// Line number `line` (1-based) of text read from its start; empty past the end.
-std::string ReadLineNumber(LineReader& lines, std::uint32_t line);
+// Line number `line` (1-based) of text read from its start, cut to `limit` bytes;
+// empty past the end.
+std::string ReadLineNumber(LineReader& lines, std::uint32_t line, std::size_t limit = DefaultLineLimit);
 
 }  // namespace tarvolin

@@ -38,7 +38,8 @@ void DrawWord(TGameState& state, MainWindowOps& window)
     const std::int32_t count = IntegerFromText(settings.CountText);
     if (count < 0) throw ConversionError("The word count " + settings.CountText + " is below zero");
     const std::uint32_t line = FirstWordLine + state.Random.Draw(static_cast<std::uint32_t>(count));
-    const std::string word = ReadLineNumber(list.Lines(), line);
+    // Only a word's first characters are ever played, so no more of the line is kept.
+    const std::string word = ReadLineNumber(list.Lines(), line, MaxWordLength);
     list.Close();
 
     BeginWord(state, word);

@@ -3,6 +3,7 @@
 
 #include "files/FileSystem.h"
 #include "files/Settings.h"
+#include "files/TextFile.h"
 #include "game/Texts.h"
 
 namespace tarvolin {
@@ -12,6 +13,8 @@ void StartUp(TGameState& state, MainWindowOps& window)
     RunReportingErrors(window, [&] {
         // Taken before any file is opened: the game's own files always live here.
         state.StartDir = CurrentDirectory();
+        // Saves that a crash or power cut cut short left their temporary files here.
+        RemoveLeftoverTemporaryFiles(state.StartDir);
         // A settings file or list that cannot be opened at all is no error: the game then
         // waits for a list. An empty first line names no file and ends the same way.
         const auto listPath = ReadFirstLineIfOpenable(SettingsPath(state.StartDir));

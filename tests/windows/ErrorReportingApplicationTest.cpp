@@ -44,7 +44,7 @@ private:
 TEST(ErrorReportingApplication, AnErrorFromAHandlerIsReportedAndTheProgramGoesOn)
 {
     testing::ScriptedDialogs dialogs;
-    FailingHandler handler([] { throw IoError(2, "File not found"); });
+    FailingHandler handler([] { throw IoError("File not found"); });
 
     QEvent failing(kFailingEvent);
     EXPECT_TRUE(QCoreApplication::sendEvent(&handler, &failing));
@@ -103,7 +103,7 @@ TEST(ErrorReportingApplication, AButtonWhoseClickFailsStaysUsable)
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, [&clicks] {
         ++clicks;
-        throw IoError(2, "File not found");
+        throw IoError("File not found");
     });
     testing::MouseClick(&button);
     testing::MouseClick(&button);

@@ -1,0 +1,280 @@
+// The faults a careful tester found, played through the game's own actions: start-up,
+// Go!, choosing a list and the high-score window. Each row gives what the player sees
+// and checks that no file changed that should not.
+#include "files/HighScores.h"
+#include "files/LineReader.h"
+#include "files/SystemCalls.h"
+#include "game/Events.h"
+#include "game/Series.h"
+#include "ChildProcess.h"
+#include "RecordingWindow.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+
+namespace tarvolin {
+namespace {
+
+using testing::ChildSettings;
+using testing::FakeGame;
+using testing::TempFolder;
+
+const std::string AnimalsList = "Animals\r\nHWL\r\n3\r\nCAT\r\nDOG\r\nEMU\r\n";
+
+THighScoreTable DefaultTable()
+{
+    THighScoreTable table;
+    table.fill(DefaultHighScoreRow);
+    return table;
+}
+
+std::map<std::string, std::string> Snapshot(const TempFolder& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        files[name] = entry.is_regular_file() ? folder.Read(name) : "<not a regular file>";
+    }
+    return files;
+}
+
+// The start folder, a folder elsewhere holding the lists, and a game started in the first.
+struct Scene {
+    TempFolder start;
+    TempFolder lists;
+    FakeGame game;
+
+    Scene() { SetProgramStartValues(game.state, 12345); }
+
+    void Settings(const std::string& listPath, const std::string& count = "3") const
+    {
+        start.Write("Tarvolin.ini", listPath + "\r\n" + count + "\r\n*** DO NOT EDIT ***\r\n");
+    }
+    void Fifo(const std::string& path) const { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }
+
+    // What the player saw: the state the game is in, then every box and report.
+    std::string Seen()
+    {
+        std::string seen = game.state.NoWordList ? "no list" : "list '" + game.state.WordListName + "'";
+        for (const auto& message : game.window.messages) seen += " | message: " + message.text;
+        for (const auto& report : game.window.errorReports) seen += " | report: " + report;
+        for (const auto& report : game.scores.errorReports) seen += " | scores report: " + report;
+        return seen;
+    }
+    // Program start: the main window's start-up, then the high-score window's creation.
+    std::string Start()
+    {
+        std::filesystem::current_path(start.path());
+        StartUp(game.state, game.window);
+        HighScoreWindowShown(game.state, game.table, game.scores);
+        return Seen();
+    }
+    std::string Go()
+    {
+        GoClick(game.state, game.window);
+        return Seen();
+    }
+    std::string Choose(const std::string& path)
+    {
+        game.window.chosenFiles.push_back(path);
+        WordlistClick(game.state, game.window);
+        return Seen();
+    }
+};
+
+struct GameFaultCase {
+    const char* name;
+    std::function<void(Scene&)> setUp;
+    std::function<std::string(Scene&)> action;
+    std::string expected;
+    ChildSettings child = {};
+};
+
+std::vector<GameFaultCase> GameFaultCases()
+{
+    const auto animals = [](Scene& s) {
+        s.lists.Write("Animals.hwl", AnimalsList);
+        s.Settings(s.lists.File("Animals.hwl"));
+    };
+    const auto start = [](Scene& s) { return s.Start(); };
+    // Go! in a game whose start-up named the list of the settings file.
+    const auto go = [](Scene& s) {
+        s.game.state.StartDir = s.start.path();
+        return s.Go();
+    };
+    const auto startThenGo = [](Scene& s) {
+        s.Start();
+        return s.Go();
+    };
+    return {
+        {"a FIFO as the settings file: start-up waits for a list",
+         [](Scene& s) { s.Fifo(s.start.File("Tarvolin.ini")); }, start, "no list"},
+        {"a FIFO as the list: start-up waits for a list",
+         [](Scene& s) {
+             s.Fifo(s.lists.File("fifo.hwl"));
+             s.Settings(s.lists.File("fifo.hwl"));
+         },
+         start, "no list"},
+        {"a device as the list: start-up waits for a list", [](Scene& s) { s.Settings("/dev/zero"); }, start, "no list"},
+        {"a folder as the list: start-up waits for a list", [](Scene& s) { s.Settings(s.lists.path()); }, start, "no list"},
+        {"a FIFO as the table: reported at start-up",
+         [animals](Scene& s) {
+             animals(s);
+             s.Fifo(s.start.File("Animals.hsc"));
+         },
+         start, "list 'Animals' | scores report: File access denied."},
+        {"a device as the list: Go! reports it", [](Scene& s) { s.Settings("/dev/zero"); }, go,
+         "list '' | report: File access denied."},
+        {"a list deleted before Go!", [](Scene& s) { s.Settings(s.lists.File("deleted.hwl")); }, go,
+         "list '' | report: File not found."},
+        {"a list made unreadable before Go!",
+         [animals](Scene& s) {
+             animals(s);
+             chmod(s.lists.File("Animals.hwl").c_str(), 0);
+         },
+         go, "list '' | report: File access denied.", {.asOrdinaryUser = true}},
+        {"a folder as the list at Go!", [](Scene& s) { s.Settings(s.lists.path()); }, startThenGo,
+         "no list | report: File access denied."},
+        {"too many open files at Go!", animals,
+         [](Scene& s) {
+             s.Start();
+             return testing::RunInChild([&] { return s.Go(); }, {.noFreeDescriptors = true});
+         },
+         "list 'Animals' | report: Too many open files."},
+        {"a FIFO chosen in the dialog", [](Scene& s) { s.Fifo(s.lists.File("fifo.hwl")); },
+         [](Scene& s) {
+             s.Start();
+             return s.Choose(s.lists.File("fifo.hwl"));
+         },
+         "no list | message: Unable to open FIFO\n\rError was File access denied"},
+        {"a FIFO as the settings file when a list is chosen",
+         [](Scene& s) {
+             s.lists.Write("Animals.hwl", AnimalsList);
+             s.Fifo(s.start.File("Tarvolin.ini"));
+         },
+         [](Scene& s) {
+             s.Start();
+             return s.Choose(s.lists.File("Animals.hwl"));
+         },
+         "list '' | message: Unable to open LIST\n\rError was File access denied"},
+        {"a size limit when the first table is written at start-up", animals, start,
+         "list 'Animals' | scores report: I/O error 27.", {.fileSizeLimit = 100}},
+        {"a size limit when the table is saved",
+         [animals](Scene& s) {
+             animals(s);
+             s.start.Write("Animals.hsc", "Ann\r\n1500\r\n12\r\n");
+         },
+         [](Scene& s) {
+             s.Start();
+             for (auto& row : s.game.table) row.Name = "Bartholomew";
+             SaveAndCloseClick(s.game.state, s.game.table, s.game.scores);
+             return s.Seen();
+         },
+         "list 'Animals' | scores report: I/O error 27.", {.fileSizeLimit = 100}},
+    };
+}
+
+std::string Placeholders(std::string text, const Scene& scene)
+{
+    // The temporary folders' names differ from run to run.
+    for (const auto& [word, path] : {std::pair<std::string, std::string>{"FIFO", scene.lists.File("fifo.hwl")},
+                                     {"LIST", scene.lists.File("Animals.hwl")}}) {
+        const auto at = text.find(word);
+        if (at != std::string::npos) text.replace(at, word.size(), path);
+    }
+    return text;
+}
+
+TEST(GameFaultsTest, EachFaultShowsItsTextAndChangesNoFile)
+{
+    for (const auto& c : GameFaultCases()) {
+        Scene scene;
+        testing::CurrentDirectoryGuard cwd;
+        chmod(scene.start.path().c_str(), 0777);
+        chmod(scene.lists.path().c_str(), 0777);
+        c.setUp(scene);
+        const auto startBefore = Snapshot(scene.start);
+        const auto listsBefore = Snapshot(scene.lists);
+        // Every row runs in a child, with a time limit, so that a hang fails the row.
+        const std::string seen = testing::RunInChild([&] { return c.action(scene); }, c.child);
+        EXPECT_EQ(seen, Placeholders(c.expected, scene)) << c.name;
+        auto startAfter = Snapshot(scene.start);
+        // Start-up writes a new list's first table, whole or not at all.
+        const auto table = startAfter.find("Animals.hsc");
+        if (!startBefore.count("Animals.hsc") && table != startAfter.end() &&
+            table->second == FormatLines(HighScoreLines(DefaultTable())))
+            startAfter.erase(table);
+        EXPECT_EQ(startAfter, startBefore) << c.name;
+        EXPECT_EQ(Snapshot(scene.lists), listsBefore) << c.name;
+    }
+}
+
+// Counts what the file layer hands out, to see how far a draw reads.
+class CountingCalls : public SystemCalls {
+public:
+    ssize_t Read(int fd, void* buffer, std::size_t size) override
+    {
+        const ssize_t count = SystemCalls::Read(fd, buffer, size);
+        ++reads;
+        if (count > 0) bytes += static_cast<std::size_t>(count);
+        return count;
+    }
+    int reads = 0;
+    std::size_t bytes = 0;
+};
+
+TEST(GameFaultsTest, GoStopsReadingAtTheEndOfTheListWhateverTheCount)
+{
+    for (const std::string count : {"2000000000", "2147483647"}) {
+        Scene scene;
+        testing::CurrentDirectoryGuard cwd;
+        scene.lists.Write("Animals.hwl", "Animals\r\nHWL\r\n" + count + "\r\nCAT\r\nDOG\r\nEMU\r\n");
+        scene.Settings(scene.lists.File("Animals.hwl"), count);
+        scene.Start();
+
+        CountingCalls calls;
+        {
+            ScopedSystemCalls counted(calls);
+            scene.Go();
+        }
+        const auto fileBytes = scene.start.Read("Tarvolin.ini").size() + scene.lists.Read("Animals.hwl").size();
+        EXPECT_EQ(calls.bytes, fileBytes) << count << ": each file is read once, to its end and no further";
+        EXPECT_EQ(calls.reads, 3) << count << ": the settings in one read, the list in one and one that finds its end";
+        EXPECT_TRUE(scene.game.state.WordInPlay) << count;
+        EXPECT_EQ(scene.game.state.LastWord.str(), "") << count << ": the drawn line lies past the end";
+        EXPECT_TRUE(scene.game.window.errorReports.empty()) << count;
+    }
+}
+
+TEST(GameFaultsTest, AHugeListNameIsKeptUpToTheLineLimit)
+{
+    Scene scene;
+    testing::CurrentDirectoryGuard cwd;
+    const std::string name(17 * 1024 * 1024, 'N');
+    scene.lists.Write("Huge.hwl", name + "\r\nHWL\r\n3\r\nCAT\r\n");
+    scene.Settings(scene.lists.File("Huge.hwl"));
+    scene.Start();
+    EXPECT_EQ(scene.game.state.WordListName.size(), DefaultLineLimit);
+    EXPECT_TRUE(scene.game.window.errorReports.empty());
+    EXPECT_TRUE(scene.game.scores.errorReports.empty()) << "its table is made under a name cut to fit";
+    EXPECT_TRUE(scene.start.Exists(std::string(251, 'N') + ".hsc"));
+}
+
+TEST(GameFaultsTest, StartUpRemovesWhatAnInterruptedSaveLeftInTheStartFolderOnly)
+{
+    Scene scene;
+    testing::CurrentDirectoryGuard cwd;
+    scene.start.Write(".tarvolin-a1B2c3", "half a table");
+    scene.lists.Write(".tarvolin-a1B2c3", "not ours to clear");
+    scene.Start();
+    EXPECT_FALSE(scene.start.Exists(".tarvolin-a1B2c3"));
+    EXPECT_TRUE(scene.lists.Exists(".tarvolin-a1B2c3"));
+}
+
+}  // namespace
+}  // namespace tarvolin
