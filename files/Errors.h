@@ -6,16 +6,27 @@
 
 namespace tarvolin {
 
-// A failed file operation. The text is the one shown to the player ("File not found", ...).
-class IoError : public std::runtime_error {
+// An error the game reports. Its text is kept whole as bytes: a text quoting a file may
+// hold any byte, a NUL included, at which what() would cut it short.
+class GameError : public std::runtime_error {
 public:
-    explicit IoError(const std::string& text) : std::runtime_error(text) {}
+    explicit GameError(const std::string& text) : std::runtime_error(text), text_(text) {}
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// A failed file operation. The text is the one shown to the player ("File not found", ...).
+class IoError : public GameError {
+public:
+    using GameError::GameError;
 };
 
 // Text that is not an integer text: "'abc' is not a valid integer value".
-class ConversionError : public std::runtime_error {
+class ConversionError : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };
 
 // The I/O error for a failed system call on `path`, from the call's errno.

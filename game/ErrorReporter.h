@@ -22,6 +22,8 @@ void RunReportingErrors(ErrorReporter& reporter, Action&& action)
 {
     try {
         action();
+    } catch (const GameError& error) {
+        reporter.ReportError(ErrorReportText(error.text()));
     } catch (const std::exception& error) {
         reporter.ReportError(ErrorReportText(error.what()));
     } catch (...) {

@@ -60,7 +60,7 @@ void ChooseWordList(TGameState& state, MainWindowOps& window)
         LoadChosenList(state, window);
     } catch (const IoError& error) {
         window.ShowMessage(MessageKind::Error, MessageButtons::Ok,
-                           "Unable to open " + state.ChosenListPath + "\n\rError was " + error.what());
+                           "Unable to open " + state.ChosenListPath + "\n\rError was " + error.text());
     }
 }
 
