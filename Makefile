@@ -9,7 +9,20 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps configure build run test bench install package clean
+# Long runs, each in a build folder of its own.
+FUZZ_BUILD := build-fuzz
+COVERAGE_BUILD := build-coverage
+SANITIZE_BUILD := build-sanitize
+# Seconds each fuzz target runs in `make fuzz`; they run at once, one core each.
+FUZZ_SECONDS ?= 180
+# Events the soak test plays in `make soak` (`make test` plays a few thousand).
+SOAK_EVENTS ?= 200000
+# Sanitizer reports stop the run; the suppressions name only Qt's and the system's leaks.
+SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+
+.PHONY: all deps configure build run test bench install package clean fuzz fuzz-coverage sanitize soak
 
 all: build
 
@@ -32,6 +45,28 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The whole suite again, built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLIN_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS, growing its corpus under $(FUZZ_BUILD)/corpus.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLIN_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Line coverage of game/ and files/ from the corpus `make fuzz` grew, per target and in all.
+fuzz-coverage: deps
+	@cmake -S . -B $(COVERAGE_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLIN_FUZZ=ON -DTARVOLIN_COVERAGE=ON >/dev/null
+	@cmake --build $(COVERAGE_BUILD) -j $(JOBS)
+	scripts/fuzz-coverage.sh $(COVERAGE_BUILD) $(FUZZ_BUILD)/corpus
+
+# The random play through the real main window, much longer than in `make test`.
+soak: build
+	cd $(BUILD) && SOAK_EVENTS=$(SOAK_EVENTS) QT_QPA_PLATFORM=offscreen tests/tarvolin_window_tests --gtest_filter='SoakTest.*'
+
 bench: build
 	$(BUILD)/tests/tarvolin_bench
 
@@ -44,4 +79,4 @@ package: build
 	lintian --fail-on error,warning $(BUILD)/tarvolin_*.deb
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) $(SANITIZE_BUILD)

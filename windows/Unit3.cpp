@@ -2,6 +2,7 @@
 #include "windows/Unit3.h"
 
 #include "game/Events.h"
+#include "windows/CaptionText.h"
 #include "windows/Dialogs.h"
 #include "windows/ErrorReportingApplication.h"
 #include "windows/StringGrid.h"
@@ -57,7 +58,7 @@ void TForm3::Button1Click()
 
 void TForm3::SetTitle(const std::string& title)
 {
-    setWindowTitle(ToDisplay(title));
+    setWindowTitle(ToCaption(title));
 }
 
 void TForm3::SetButtonCaption(const std::string& caption)

@@ -2,6 +2,7 @@
 #include "windows/spel.h"
 
 #include "game/Events.h"
+#include "windows/CaptionText.h"
 #include "windows/Dialogs.h"
 #include "windows/ErrorReportingApplication.h"
 #include "windows/Gauge.h"
@@ -183,7 +184,8 @@ void ROdivuv::ButtonClick(char letter)
 
 void ROdivuv::SetCaption(Caption which, const std::string& text)
 {
-    const QString shown = ToDisplay(text);
+    // The message line and the title quote the list's name, which may be very long.
+    const QString shown = ToCaption(text);
     switch (which) {
     case Caption::Panel1: Panel1->setCaption(shown); break;
     case Caption::Panel2: Panel2->setCaption(shown); break;

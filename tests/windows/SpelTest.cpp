@@ -173,6 +173,25 @@ TEST_F(SpelWindow, StartUpWithASettingsFileNamesTheListAndCoversTheStatusBoxWith
     EXPECT_TRUE(title->toolTip().isEmpty());
 }
 
+TEST_F(SpelWindow, AHugeListNameStartsTheGameWithCaptionsCutToFit)
+{
+    // A first line of 17 MB: its name is kept to the line limit, and every caption and
+    // title that quotes it shows only its start, which the window system accepts.
+    folder.Write("huge.hwl", std::string(17 * 1024 * 1024, 'N') + "\r\nHWL\r\n3\r\nCAT\r\n");
+    folder.Write("Tarvolin.ini", folder.File("huge.hwl") + "\r\n3\r\n*** DO NOT EDIT ***\r\n");
+    StartProgram();
+
+    const auto cutAfter = [](const QString& shown, const char* start) {
+        return shown.size() == 303 && shown.startsWith(QString(start) + "NNN") && shown.endsWith("N...");
+    };
+    EXPECT_TRUE(cutAfter(window->windowTitle(), "Tarvolin v1.01 - "));
+    EXPECT_TRUE(cutAfter(caption("Panel3"), "You are playing with the "));
+    EXPECT_TRUE(cutAfter(window->highScoreWindow().windowTitle(), "Tarvolin HighScores - "));
+    EXPECT_TRUE(dialogs.errorReports.empty()) << "the list's table is made under a name cut to fit";
+    Click("Start");
+    EXPECT_EQ(caption("Panel1"), "***");
+}
+
 TEST_F(SpelWindow, AnErrorDuringStartUpIsReportedAndTheWindowStillComesUp)
 {
     // The "list" opens but cannot be read: an I/O error after the open.
