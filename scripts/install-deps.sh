@@ -7,6 +7,7 @@ packages=(
   g++ make cmake pkg-config python3
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev llvm
   fonts-dejavu-core fonts-liberation
   # Installing and packaging: validators for the desktop entry and metainfo, the
   # package's library dependencies and its check, and the tools the install test uses.
