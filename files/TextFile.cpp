@@ -70,6 +70,11 @@ bool IsRegular(const struct stat& info)
     return S_ISREG(info.st_mode);
 }
 
+// Paths are read from files as lines, cut at DefaultLineLimit. A line cut there is already
+// longer than any path the system takes, so it is refused as a bad name ("Invalid filename")
+// and never opens another, shorter path.
+static_assert(DefaultLineLimit > PATH_MAX);
+
 void CheckPathText(const std::string& path)
 {
     // The system would read the path only up to a NUL byte: another file.

@@ -3,14 +3,19 @@
 // each, a file holds exactly its old bytes or exactly its new ones, a save that did
 // not land was reported, and no temporary file is left once the next start ran.
 #include "files/Errors.h"
+#include "files/HighScores.h"
 #include "files/LineReader.h"
 #include "files/TextFile.h"
+#include "game/Events.h"
+#include "ChildProcess.h"
 #include "FaultySystemCalls.h"
+#include "RecordingWindow.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <filesystem>
 #include <sys/wait.h>
 
 namespace tarvolin {
@@ -173,6 +178,112 @@ TEST(EveryPointOfASaveTest, EachCallFailingInALoadReportsOrReadsEveryLine)
             }
             EXPECT_EQ(folder.Read("Animals.hsc"), FormatLines(lines)) << context;
             if (!calls.fired()) break;
+        }
+    }
+}
+
+// The same through the game's own actions: the high-score window's button, choosing a list
+// (which writes the settings) and a start-up with its first load of the table.
+struct ActionCase {
+    const char* name;
+    const char* file;  // the file the action may write
+    std::string oldBytes;
+    std::string newBytes;
+    // Runs the action in a game started in `folder`; true when the player was told of a failure.
+    std::function<bool(const testing::TempFolder&, testing::FakeGame&)> run;
+};
+
+std::vector<ActionCase> ActionCases(const testing::TempFolder& folder)
+{
+    const std::string oldTable = FormatLines(TableLines("Ann"));
+    const std::string oldSettings = FormatLines({folder.File("old.hwl"), "3", "*** DO NOT EDIT ***"});
+    THighScoreTable defaults;
+    defaults.fill(DefaultHighScoreRow);
+    return {
+        {"the high-score window's button", "Animals.hsc", oldTable, FormatLines(TableLines("Bartholomew")),
+         [](const testing::TempFolder& f, testing::FakeGame& g) {
+             g.state.StartDir = f.path();
+             g.state.WordListName = "Animals";
+             g.state.HighScoreFileName = "Animals.hsc";
+             const auto lines = TableLines("Bartholomew");
+             for (int row = 0; row < HighScoreRows; ++row) g.table[row] = {lines[row * 3], lines[row * 3 + 1], lines[row * 3 + 2]};
+             SaveAndCloseClick(g.state, g.table, g.scores);
+             return !g.scores.errorReports.empty();
+         }},
+        {"choosing a list", "Tarvolin.ini", oldSettings, FormatLines({folder.File("new.hwl"), "3", "*** DO NOT EDIT ***"}),
+         [](const testing::TempFolder& f, testing::FakeGame& g) {
+             g.state.StartDir = f.path();
+             g.state.NoWordList = true;
+             g.window.chosenFiles.push_back(f.File("new.hwl"));
+             WordlistClick(g.state, g.window);
+             return !g.window.messages.empty() || !g.window.errorReports.empty();
+         }},
+        {"a start-up that writes the first table", "Animals.hsc", "", FormatLines(HighScoreLines(defaults)),
+         [](const testing::TempFolder& f, testing::FakeGame& g) {
+             std::filesystem::current_path(f.path());
+             StartUp(g.state, g.window);
+             HighScoreWindowShown(g.state, g.table, g.scores);
+             // A start-up that could not read its files waits for a list: that, too, the player sees.
+             return !g.scores.errorReports.empty() || !g.window.errorReports.empty() || g.state.NoWordList;
+         }},
+    };
+}
+
+TEST(EveryPointOfASaveTest, EachCallFailingInAnActionLeavesOldOrNewBytesAndTellsThePlayer)
+{
+    testing::CurrentDirectoryGuard cwd;
+    for (Fault fault : {Fault::Error, Fault::Short, Fault::NoSpace, Fault::Crash}) {
+        for (std::size_t index = 0;; ++index) {
+            testing::TempFolder folder;
+            const auto cases = ActionCases(folder);
+            if (index == cases.size()) break;
+            const ActionCase& c = cases[index];
+            for (int failAt = 1;; ++failAt) {
+                const std::string context = std::string(c.name) + ", " + testing::FaultName(fault) + " at call " + std::to_string(failAt);
+                // The start folder as the player left it: a list named by the settings, and the file.
+                folder.Write("old.hwl", "Animals\r\nHWL\r\n3\r\nCAT\r\n");
+                folder.Write("new.hwl", "Animals\r\nHWL\r\n3\r\nDOG\r\n");
+                folder.Write("Tarvolin.ini", FormatLines({folder.File("old.hwl"), "3", "*** DO NOT EDIT ***"}));
+                unlink(folder.File("Animals.hsc").c_str());
+                if (!c.oldBytes.empty()) folder.Write(c.file, c.oldBytes);
+
+                bool fired = false;
+                bool told = false;
+                if (fault == Fault::Crash) {
+                    const std::string outcome = testing::RunInChild([&] {
+                        testing::FakeGame game;
+                        FaultySystemCalls calls(failAt, fault);
+                        ScopedSystemCalls scoped(calls);
+                        c.run(folder, game);
+                        return std::string("finished");
+                    });
+                    fired = outcome != "finished";
+                    told = true;  // the game ended in front of the player
+                } else {
+                    testing::FakeGame game;
+                    FaultySystemCalls calls(failAt, fault);
+                    {
+                        ScopedSystemCalls scoped(calls);
+                        told = c.run(folder, game);
+                    }
+                    fired = calls.fired();
+                }
+                // The next start clears what an interrupted save left behind.
+                RemoveLeftoverTemporaryFiles(folder.path());
+
+                const std::string bytes = folder.Exists(c.file) ? folder.Read(c.file) : "";
+                EXPECT_TRUE(bytes == c.oldBytes || bytes == c.newBytes) << context << ": neither old nor new bytes";
+                if (bytes != c.newBytes) {
+                    EXPECT_TRUE(told) << context << ": not saved, and the player was not told";
+                }
+                if (!fired || fault == Fault::Short) {
+                    EXPECT_EQ(bytes, c.newBytes) << context;
+                }
+                for (const auto& name : FolderNames(folder.path())) {
+                    EXPECT_NE(name.rfind(".tarvolin-", 0), 0u) << context << ": " << name << " left";
+                }
+                if (!fired) break;
+            }
         }
     }
 }

@@ -2,9 +2,11 @@
 #include "windows/ErrorReportingApplication.h"
 
 #include "files/Errors.h"
+#include "game/ErrorReporter.h"
 #include "tests/windows/ModalDriver.h"
 #include "tests/windows/ScriptedDialogs.h"
 #include "windows/Dialogs.h"
+#include "windows/TextCodec.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -94,16 +96,25 @@ TEST(ErrorReportingApplication, AnErrorWhileAReportIsUpIsReportedWithoutEndlessN
     EXPECT_EQ(dialogs.errorReports, std::vector<QString>{"Too many open files."});
 }
 
-TEST(ErrorReportingApplication, AButtonWhoseClickFailsStaysUsable)
+TEST(ErrorReportingApplication, AButtonWhoseClickFailsReportsItAndStaysUsable)
 {
+    // The click's handler catches and reports its own error, as every handler of the game
+    // does: thrown on through Qt's frames, which have no unwinding tables here, the error
+    // would skip their clean-up and leak the event's copy.
+    struct WindowReporter : ErrorReporter {
+        explicit WindowReporter(DialogProvider& dialogs) : dialogs(dialogs) {}
+        void ReportError(const std::string& text) override { ShowErrorReport(dialogs, nullptr, ToDisplay(text)); }
+        DialogProvider& dialogs;
+    };
     testing::ScriptedDialogs dialogs;
+    WindowReporter reporter(dialogs);
     QPushButton button(QStringLiteral("&Go!"));
     button.resize(50, 21);
     button.show();
     int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&clicks] {
+    QObject::connect(&button, &QPushButton::clicked, [&] {
         ++clicks;
-        throw IoError("File not found");
+        RunReportingErrors(reporter, [] { throw IoError("File not found"); });
     });
     testing::MouseClick(&button);
     testing::MouseClick(&button);
