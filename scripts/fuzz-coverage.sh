@@ -14,9 +14,10 @@ for t in "${targets[@]}"; do
   binary="$build/tests/fuzz/fuzz_$t"
   LLVM_PROFILE_FILE="$profiles/$t.profraw" "$binary" -runs=0 "$corpus/$t" >/dev/null 2>&1
   llvm-profdata merge -sparse "$profiles/$t.profraw" -o "$profiles/$t.profdata"
-  echo "== $t ($(ls "$corpus/$t" | wc -l) inputs)"
-  llvm-cov report "$binary" -instr-profile="$profiles/$t.profdata" "$source_dir/game" "$source_dir/files" | tail -1
-  objects+=(-object "$binary")
+  # Lines: the lines of game/ and files/ the target links, those missed, and the share run.
+  llvm-cov report "$binary" -instr-profile="$profiles/$t.profdata" "$source_dir/game" "$source_dir/files" |
+    awk -v t="$t" -v n="$(ls "$corpus/$t" | wc -l)" '/^TOTAL/ {printf "%-14s %5d inputs  lines %5d  missed %5d  covered %s\n", t, n, $8, $9, $10}'
+  if [ ${#objects[@]} -eq 0 ]; then objects+=("$binary"); else objects+=(-object "$binary"); fi
 done
 
 llvm-profdata merge -sparse "$profiles"/*.profraw -o "$profiles/all.profdata"

@@ -33,6 +33,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const GameError& error) {
+        ShowErrorReport(dialogs_, ActiveWindow(), ToDisplay(ErrorReportText(error.text())));
     } catch (const std::exception& error) {
         ShowErrorReport(dialogs_, ActiveWindow(), ToDisplay(ErrorReportText(error.what())));
     } catch (...) {
