@@ -96,7 +96,7 @@ Descriptor OpenRegularFile(const std::string& path, int flags)
     return file;
 }
 
-// Reads up to `size` bytes; fewer only at the end of the file.
+// Reads up to `size` bytes, going on after an interrupted call; 0 only at the end of the file.
 std::size_t ReadSome(int fd, char* buffer, std::size_t size, const std::string& path)
 {
     for (;;) {
