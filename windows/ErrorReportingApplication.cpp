@@ -2,6 +2,7 @@
 #include "windows/ErrorReportingApplication.h"
 
 #include "files/Errors.h"
+#include "windows/Accessibility.h"
 #include "windows/Dialogs.h"
 #include "windows/TextCodec.h"
 
@@ -27,6 +28,7 @@ QWidget* ActiveWindow()
 TApplication::TApplication(int& argc, char** argv, DialogProvider& dialogs)
     : QApplication(argc, argv), dialogs_(dialogs)
 {
+    InstallAccessibleInterfaces();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -1,6 +1,7 @@
 // The percentage bar: a white field in a black border, filled in navy, the value drawn inverted.
 #include "windows/Gauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QRegion>
 
@@ -26,6 +27,8 @@ void TGauge::setProgress(int percent)
     if (percent == progress_) return;
     progress_ = percent;
     update();
+    QAccessibleValueChangeEvent changed(this, progress_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QSize TGauge::sizeHint() const

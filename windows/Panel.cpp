@@ -3,6 +3,7 @@
 
 #include "windows/Bevel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace tarvolin {
@@ -17,6 +18,9 @@ void TPanel::setCaption(const QString& caption)
     if (caption == caption_) return;
     caption_ = caption;
     update();
+    // Screen readers read the caption as the panel's name.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TPanel::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 // The status box's drawing of the gallows pictures.
 #include "windows/StatusBox.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace tarvolin {
@@ -15,8 +16,14 @@ void TStatusBox::setPictures(std::vector<QPixmap> pictures)
 
 void TStatusBox::showStage(int stage)
 {
+    const bool changed = stage != stage_;
     stage_ = stage;
     update();
+    // The box is named by the number of misses its picture shows.
+    if (changed) {
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
 }
 
 void TStatusBox::paintEvent(QPaintEvent*)

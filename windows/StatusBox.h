@@ -17,6 +17,8 @@ public:
 
     // Draws picture `stage` at the top-left corner and keeps showing it on every repaint.
     void showStage(int stage);
+    // The picture on show, or -1 while none has been drawn.
+    int stage() const { return stage_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,7 +28,6 @@ private:
     void verf();
 
     std::vector<QPixmap> pictures_;
-    // The picture on show, or -1 while none has been drawn.
     int stage_ = -1;
 };
 

@@ -62,25 +62,29 @@ void TStringGrid::paintEvent(QPaintEvent*)
 
     painter.setClipRect(all.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth));
     painter.setFont(font());
-    int top = BorderWidth;
     for (int row = 0; row < rowCount_; ++row) {
-        int left = BorderWidth;
         for (int column = 0; column < columnCount(); ++column) {
-            const int width = columnWidths_[column];
-            const QRect cellRect(left, top, width, rowHeight_);
+            const QRect box = cellRect(column, row);
+            const int left = box.left(), top = box.top(), width = box.width();
             // Each cell looks raised, like a fixed cell, with a line after it.
-            TBevel::DrawEdge(painter, cellRect, colours.light().color(), colours.dark().color());
+            TBevel::DrawEdge(painter, box, colours.light().color(), colours.dark().color());
             painter.setPen(colours.shadow().color());
             painter.drawLine(left + width, top, left + width, top + rowHeight_);
             painter.drawLine(left, top + rowHeight_, left + width, top + rowHeight_);
 
             painter.setPen(colours.buttonText().color());
-            const QRect textRect = cellRect.adjusted(2, 2, -2, 0);
+            const QRect textRect = box.adjusted(2, 2, -2, 0);
             painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, cell(column, row));
-            left += width + LineWidth;
         }
-        top += rowHeight_ + LineWidth;
     }
+}
+
+QRect TStringGrid::cellRect(int column, int row) const
+{
+    int left = BorderWidth;
+    for (int before = 0; before < column && before < columnCount(); ++before) left += columnWidths_[before] + LineWidth;
+    const int top = BorderWidth + row * (rowHeight_ + LineWidth);
+    return QRect(left, top, columnWidths_.value(column), rowHeight_);
 }
 
 }  // namespace tarvolin

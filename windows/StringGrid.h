@@ -14,11 +14,14 @@ public:
 
     void setGridSize(int columns, int rows);
     int columnCount() const { return columnWidths_.size(); }
+    int rowCount() const { return rowCount_; }
     void setColumnWidths(const QVector<int>& widths);
     void setDefaultRowHeight(int height);
 
     void setCell(int column, int row, const QString& text);
     QString cell(int column, int row) const;
+    // Where a cell lies in the grid, without the line after it.
+    QRect cellRect(int column, int row) const;
 
     // The sunken border around the cells, and the line after each cell.
     static constexpr int BorderWidth = 2;

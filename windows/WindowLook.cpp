@@ -4,8 +4,12 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPalette>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include <utility>
 
@@ -36,6 +40,34 @@ QIcon ProgramIcon()
                                      {64, ":/MAINICON@2x"}, {128, ":/MAINICON-128"}, {256, ":/MAINICON-256"}})
         icon.addFile(QString::fromLatin1(name), QSize(size, size));
     return icon;
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](float value) {
+            return value <= 0.04045f ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        const QColor rgb = colour.toRgb();
+        return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+void UseBlackTextOnLightFace(QWidget& widget)
+{
+    // The least contrast that guidelines ask of normal-sized text.
+    constexpr double ReadableContrast = 4.5;
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    if (ContrastRatio(colours.color(QPalette::Button), Qt::black) < ReadableContrast) {
+        QColor face = widget.style()->standardPalette().color(QPalette::Button);
+        if (ContrastRatio(face, Qt::black) < ReadableContrast) face = Qt::white;
+        colours.setColor(QPalette::Button, face);
+    }
+    widget.setPalette(colours);
 }
 
 void ApplyWindowLook(QWidget& window, QSize clientSize)
