@@ -2,6 +2,9 @@
 #include "windows/spel.h"
 
 #include "game/Events.h"
+#include "game/Word.h"
+#include "windows/Accessibility.h"
+#include "windows/Announcements.h"
 #include "windows/CaptionText.h"
 #include "windows/Dialogs.h"
 #include "windows/ErrorReportingApplication.h"
@@ -39,6 +42,12 @@ void SetEnabled(QPushButton* button, bool enabled)
 {
     if (!enabled && button->window()->focusWidget() == button) button->clearFocus();
     button->setEnabled(enabled);
+}
+
+// The word panel's name for a screen reader, its caption spelled out.
+QString SpokenWordPanel(const std::string& caption)
+{
+    return "Word: " + ToDisplay(SpelledWord(caption));
 }
 
 }  // namespace
@@ -81,9 +90,12 @@ void ROdivuv::createControls()
 
     ApplyWindowLook(*this, QSize(ClientWidth, ClientHeight));
     Panel1->setFont(WordPanelFont());
-    QPalette wordColours = Panel1->palette();
-    wordColours.setColor(QPalette::WindowText, Qt::black);
-    Panel1->setPalette(wordColours);
+    UseBlackTextOnLightFace(*Panel1);
+
+    for (QPushButton* button : Buttons) DescribeLetterButton(*button, LetterState::NotUsed);
+    for (QPushButton* button : {Start, About, Help, Button27, New}) DescribeCommandButton(*button);
+    announcer_ = new TAnnouncer(*Panel1, *PaintBox1);
+    Panel1->setAccessibleName(SpokenWordPanel(""));
 }
 
 void ROdivuv::stackControls()
@@ -141,6 +153,8 @@ void ROdivuv::WelkeList()
 void ROdivuv::StartClick()
 {
     GoClick(state_, *this);
+    // Only a word that opened has news; a failed draw has its error report.
+    if (state_.WordInPlay) announcer_->announce(ToDisplay(NewWordNews(state_)));
 }
 
 void ROdivuv::LoadStagePictures()
@@ -178,8 +192,12 @@ void ROdivuv::Button27Click()
 
 void ROdivuv::ButtonClick(char letter)
 {
+    guessed_.reset();
     TGame current = game();
     LetterClick(current, letter);
+    // After a restart the word panel is empty, and the box that asked for it has said why.
+    if (guessed_ && !MaskText(state_).empty())
+        announcer_->announce(ToDisplay(GuessNews(state_, guessed_->letter, guessed_->inWord)));
 }
 
 void ROdivuv::SetCaption(Caption which, const std::string& text)
@@ -187,7 +205,10 @@ void ROdivuv::SetCaption(Caption which, const std::string& text)
     // The message line and the title quote the list's name, which may be very long.
     const QString shown = ToCaption(text);
     switch (which) {
-    case Caption::Panel1: Panel1->setCaption(shown); break;
+    case Caption::Panel1:
+        Panel1->setCaption(shown);
+        Panel1->setAccessibleName(SpokenWordPanel(text));
+        break;
     case Caption::Panel2: Panel2->setCaption(shown); break;
     case Caption::Panel3: Panel3->setCaption(shown); break;
     case Caption::Guess: Guess->setCaption(shown); break;
@@ -216,14 +237,21 @@ void ROdivuv::SetButtonEnabled(CommandButton which, bool enabled)
     if (QPushButton* button = commandButton(which)) SetEnabled(button, enabled);
 }
 
-void ROdivuv::ShowLetterGuessed(char letter, bool /*inWord*/)
+void ROdivuv::ShowLetterGuessed(char letter, bool inWord)
 {
-    if (letter >= 'A' && letter <= 'Z') SetEnabled(Buttons[static_cast<std::size_t>(letter - 'A')], false);
+    if (letter < 'A' || letter > 'Z') return;
+    QPushButton* button = Buttons[static_cast<std::size_t>(letter - 'A')];
+    SetEnabled(button, false);
+    DescribeLetterButton(*button, inWord ? LetterState::InTheWord : LetterState::NotInTheWord);
+    guessed_ = Guessed{letter, inWord};
 }
 
 void ROdivuv::SetLettersEnabled(bool enabled)
 {
-    for (QPushButton* button : Buttons) SetEnabled(button, enabled);
+    for (QPushButton* button : Buttons) {
+        SetEnabled(button, enabled);
+        DescribeLetterButton(*button, LetterState::NotUsed);
+    }
 }
 
 void ROdivuv::DrawStage(int misses)
@@ -266,11 +294,11 @@ bool ROdivuv::event(QEvent* event)
 
 bool ROdivuv::eventFilter(QObject* watched, QEvent* event)
 {
-    // Qt hands the focus to the first enabled button when a window with no focused control
-    // is activated again; the next Enter would press that button instead of Go!.
+    // Qt hands the focus to the first enabled button when a window with no focused button is
+    // activated again; the next Enter would press that button instead of Go!.
     if (event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason && deactivatedOnce_ &&
-        !focusBeforeDeactivation_) {
+        !qobject_cast<QPushButton*>(focusBeforeDeactivation_.data())) {
         if (auto* button = qobject_cast<QPushButton*>(watched))
             QMetaObject::invokeMethod(button, [button] { button->clearFocus(); }, Qt::QueuedConnection);
     }

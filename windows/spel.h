@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 class QLabel;
@@ -26,6 +27,7 @@ namespace tarvolin {
 class DialogProvider;
 class TForm3;
 class TGauge;
+class TAnnouncer;
 class TPanel;
 class TStatusBox;
 
@@ -101,9 +103,17 @@ private:
     QPointer<THelpViewer> helpViewer_;
     QString helpFile_;
     // The control that had the focus when the window last lost activation, so that coming
-    // back (after a message box, say) gives the focus to no control when none had it.
+    // back (after a message box, say) gives the focus to no button when none had it.
     QPointer<QWidget> focusBeforeDeactivation_;
     bool deactivatedOnce_ = false;
+    // Speaks the news of Go! and of each guess through the word panel.
+    TAnnouncer* announcer_ = nullptr;
+    // The letter the last click guessed, for its news.
+    struct Guessed {
+        char letter;
+        bool inWord;
+    };
+    std::optional<Guessed> guessed_;
 
     // The controls, by their designer names.
     QLabel* Image1 = nullptr;

@@ -451,7 +451,7 @@ TEST_F(SpelWindow, AButtonDisabledByItsOwnPressLeavesTheNextEnterNothingToPress)
 
     Type(Qt::Key_Return);
     EXPECT_EQ(caption("Panel1"), "***");
-    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr) << "no button has the focus";
     Type(Qt::Key_Return);
     EXPECT_EQ(EnabledLetterCount(), 26);
     EXPECT_TRUE(dialogs.messages.empty()) << "Help must not have taken the focus";
@@ -467,7 +467,7 @@ TEST_F(SpelWindow, ComingBackToTheWindowWithNoFocusedButtonLeavesEnterForGo)
     WriteAnimalsList();
     StartProgram();
     Type(Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    ASSERT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr);
 
     // What the window system does when a message box closes: deactivate, then activate
     // again, where Qt gives the focus to the first enabled button.
@@ -475,7 +475,7 @@ TEST_F(SpelWindow, ComingBackToTheWindowWithNoFocusedButtonLeavesEnterForGo)
     QApplication::sendEvent(window.get(), &deactivate);
     letter('A')->setFocus(Qt::ActiveWindowFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr);
 
     // A button the player had focused keeps the focus.
     letter('B')->setFocus(Qt::TabFocusReason);

@@ -1,0 +1,325 @@
+// The windows as a screen reader meets them, through Qt's own accessibility interfaces: roles,
+// names and values of the controls, the update events of a guess, and the news spoken by
+// moving the focus without changing what Enter and Tab do.
+#include "tests/windows/StartedGame.h"
+
+#include "windows/Announcements.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <algorithm>
+#include <dlfcn.h>
+#include <vector>
+
+namespace tarvolin {
+namespace {
+
+using testing::KeyClick;
+using testing::StartedGame;
+
+struct Expected {
+    const char* control;  // the designer name; "" for the window itself
+    QAccessible::Role role;
+    QString name;
+    QString valueOrDescription;  // the value where the control has one, else the description
+};
+
+class ScreenReaderView : public StartedGame {
+protected:
+    QAccessibleInterface* Interface(QWidget* widget) const { return QAccessible::queryAccessibleInterface(widget); }
+
+    QWidget* Control(QWidget& window, const char* name) const
+    {
+        if (!*name) return &window;
+        return window.findChild<QWidget*>(QString::fromLatin1(name));
+    }
+
+    void ExpectControls(QWidget& window, const std::vector<Expected>& table) const
+    {
+        for (const Expected& expected : table) {
+            SCOPED_TRACE(*expected.control ? expected.control : "the window");
+            QWidget* widget = Control(window, expected.control);
+            ASSERT_NE(widget, nullptr);
+            QAccessibleInterface* iface = Interface(widget);
+            ASSERT_NE(iface, nullptr);
+            EXPECT_EQ(iface->role(), expected.role);
+            EXPECT_EQ(iface->text(QAccessible::Name), expected.name);
+            const QString value = iface->valueInterface() ? iface->text(QAccessible::Value)
+                                                          : iface->text(QAccessible::Description);
+            EXPECT_EQ(value, expected.valueOrDescription);
+        }
+    }
+
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    QWidget* wordPanel() const { return window->findChild<QWidget*>("Panel1"); }
+    QWidget* statusBox() const { return window->findChild<QWidget*>("PaintBox1"); }
+
+    int EnabledLetterCount() const
+    {
+        int count = 0;
+        for (char c = 'A'; c <= 'Z'; ++c) count += letter(c)->isEnabled() ? 1 : 0;
+        return count;
+    }
+
+    // The letter buttons pressed from the keyboard: Tab to each, then Space.
+    void TypeLetters(const char* letters)
+    {
+        for (const char* c = letters; *c; ++c) {
+            letter(*c)->setFocus(Qt::TabFocusReason);
+            KeyClick(window.get(), Qt::Key_Space);
+        }
+    }
+};
+
+TEST_F(ScreenReaderView, ControlsWithNoListAreNamedAndDescribed)
+{
+    StartProgram();
+    ExpectControls(*window,
+                   {{"", QAccessible::Window, "Tarvolin v1.01", ""},
+                    {"Panel1", QAccessible::Paragraph, "Word: none", "Click a letter to guess"},
+                    {"Panel2", QAccessible::Paragraph, "Score: 1000", ""},
+                    {"Panel3", QAccessible::Paragraph, "Please choose a wordlist to play.", ""},
+                    {"Guess", QAccessible::Paragraph, "0/0 guessed", "Statistics"},
+                    {"Gauge1", QAccessible::ProgressBar, "Percentage of words guessed", "0%"},
+                    {"PaintBox1", QAccessible::Graphic, "0 of 10 misses", "Your status"},
+                    {"Image2", QAccessible::Graphic, "Tarvolin title", ""},
+                    {"Bevel1", QAccessible::Grouping, "Statistics", "Statistics"},
+                    {"Button1", QAccessible::Button, "Letter A", "not used"},
+                    {"Button26", QAccessible::Button, "Letter Z", "not used"},
+                    {"Start", QAccessible::Button, "Go!", "Click here to begin, shortcut G"},
+                    {"About", QAccessible::Button, "Help", "Help info, shortcut H"},
+                    {"Help", QAccessible::Button, "Wordlist", "Choose wordlist, shortcut W"},
+                    {"Button27", QAccessible::Button, "Scores", "View highscores, shortcut S"},
+                    {"New", QAccessible::Button, "New", "Start a new game, shortcut N"}});
+}
+
+TEST_F(ScreenReaderView, AHitAndAMissShowInTheWordTheLettersAndTheMisses)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("Start");
+    TypeLetters("CB");
+    const QString news = "B is not in the word. 1 of 10 misses. Score: 1000.";
+    ExpectControls(*window, {{"", QAccessible::Window, "Tarvolin v1.01 - Animals", ""},
+                             {"Panel1", QAccessible::Paragraph, "Word: C, hidden, hidden", news},
+                             {"Panel2", QAccessible::Paragraph, "Score: 1000", ""},
+                             {"PaintBox1", QAccessible::Graphic, "1 of 10 misses", news},
+                             {"Button1", QAccessible::Button, "Letter A", "not used"},
+                             {"Button2", QAccessible::Button, "Letter B", "not in the word"},
+                             {"Button3", QAccessible::Button, "Letter C", "in the word"}});
+    EXPECT_TRUE(Interface(letter('B'))->state().disabled) << "a used letter is also disabled";
+}
+
+TEST_F(ScreenReaderView, ALostWordIsSpelledOutWithTheEndOfTheWord)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("Start");
+    TypeLetters(TenMisses);
+    const QString news = "L is not in the word. 10 of 10 misses: the word is lost. Score: 750. "
+                         "Words guessed: 0 of 1. Press Enter for the next word.";
+    ExpectControls(*window, {{"Panel1", QAccessible::Paragraph, "Word: C, A, T", news},
+                             {"PaintBox1", QAccessible::Graphic, "10 of 10 misses", news},
+                             {"Guess", QAccessible::Paragraph, "0/1 guessed", "Statistics"},
+                             {"Gauge1", QAccessible::ProgressBar, "Percentage of words guessed", "0%"}});
+}
+
+TEST_F(ScreenReaderView, AWonWordGivesTheGaugeItsNewValue)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("Start");
+    TypeLetters("TAC");
+    ExpectControls(*window, {{"Panel1", QAccessible::Paragraph, "Word: C, A, T",
+                              "C is in the word. You guessed the word! Score: 1110. Words guessed: 1 of 1. "
+                              "Press Enter for the next word."},
+                             {"Gauge1", QAccessible::ProgressBar, "Percentage of words guessed", "100%"}});
+    QAccessibleValueInterface* value = Interface(window->findChild<QWidget*>("Gauge1"))->valueInterface();
+    EXPECT_EQ(value->currentValue().toInt(), 100);
+    EXPECT_EQ(value->maximumValue().toInt(), 100);
+}
+
+TEST_F(ScreenReaderView, WordsAreSpelledLetterByLetter)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"C**", "C, hidden, hidden"}, {"", "none"}, {"NEW YORK", "N, E, W, space, Y, O, R, K"}};
+    for (const auto& [shown, spelled] : cases) EXPECT_EQ(SpelledWord(shown), spelled) << shown;
+}
+
+TEST_F(ScreenReaderView, TheHighScoreTableReadsAsATableOfCellsThatTakesNoInput)
+{
+    WriteOneWordList();
+    StartProgram();
+    form3->SetButtonCaption("&Close");
+    form3->show();
+    ExpectControls(*form3, {{"", QAccessible::Dialog, "Tarvolin HighScores - Animals", ""},
+                            {"Button1", QAccessible::Button, "Close", ""}});
+
+    QAccessibleInterface* grid = Interface(form3->findChild<QWidget*>("StringGrid1"));
+    ASSERT_EQ(grid->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 11);
+    EXPECT_EQ(table->columnCount(), 4);
+    EXPECT_EQ(grid->childCount(), 44);
+    EXPECT_FALSE(grid->state().focusable);
+
+    struct Cell {
+        int row, column;
+        QAccessible::Role role;
+        QString text;
+    };
+    for (const Cell& expected : {Cell{0, 1, QAccessible::ColumnHeader, "Name"},
+                                 Cell{0, 3, QAccessible::ColumnHeader, "# / 50"},
+                                 Cell{10, 0, QAccessible::RowHeader, "10."},
+                                 Cell{1, 1, QAccessible::Cell, "Nobody"},
+                                 Cell{10, 2, QAccessible::Cell, "1000"}}) {
+        SCOPED_TRACE(expected.text.toStdString());
+        QAccessibleInterface* cell = table->cellAt(expected.row, expected.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->role(), expected.role);
+        EXPECT_EQ(cell->text(QAccessible::Name), expected.text);
+        EXPECT_EQ(cell->parent(), grid);
+        EXPECT_EQ(grid->child(grid->indexOfChild(cell)), cell);
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), expected.row);
+        EXPECT_TRUE(grid->rect().contains(cell->rect()));
+    }
+    QAccessibleTableCellInterface* nobody = table->cellAt(1, 1)->tableCellInterface();
+    EXPECT_EQ(nobody->columnHeaderCells().value(0)->text(QAccessible::Name), "Name");
+    EXPECT_EQ(nobody->rowHeaderCells().value(0)->text(QAccessible::Name), "1.");
+    EXPECT_EQ(grid->childAt(table->cellAt(2, 1)->rect().center().x(), table->cellAt(2, 1)->rect().center().y()),
+              table->cellAt(2, 1));
+    EXPECT_EQ(table->cellAt(11, 0), nullptr);
+    form3->close();
+}
+
+// Records the update events sent while it lives. Qt drops every update event before its update
+// handler unless a screen reader is active, and the offscreen platform never has one; so the
+// test program stands in for Qt's own function, below, records, and passes each event on.
+class UpdateEvents {
+public:
+    UpdateEvents() { current = this; }
+    ~UpdateEvents() { current = nullptr; }
+    UpdateEvents(const UpdateEvents&) = delete;
+    UpdateEvents& operator=(const UpdateEvents&) = delete;
+
+    bool Sent(QAccessible::Event type, QObject* object) const
+    {
+        return std::find(events_.begin(), events_.end(), std::make_pair(type, object)) != events_.end();
+    }
+    void Clear() { events_.clear(); }
+
+    static void Record(const QAccessibleEvent& event)
+    {
+        if (current) current->events_.emplace_back(event.type(), event.object());
+    }
+
+private:
+    static inline UpdateEvents* current = nullptr;
+    std::vector<std::pair<QAccessible::Event, QObject*>> events_;
+};
+
+TEST_F(ScreenReaderView, EachGuessSendsTheUpdatesOfWhatItChanged)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("Start");
+    QObject* score = window->findChild<QObject*>("Panel2");
+    QObject* gauge = window->findChild<QObject*>("Gauge1");
+    UpdateEvents events;
+
+    TypeLetters("C");
+    EXPECT_TRUE(events.Sent(QAccessible::NameChanged, wordPanel()));
+    EXPECT_TRUE(events.Sent(QAccessible::NameChanged, score));
+    EXPECT_TRUE(events.Sent(QAccessible::DescriptionChanged, letter('C')));
+    EXPECT_TRUE(events.Sent(QAccessible::DescriptionChanged, wordPanel()));
+    EXPECT_TRUE(events.Sent(QAccessible::Focus, wordPanel()));
+    EXPECT_FALSE(events.Sent(QAccessible::NameChanged, statusBox())) << "no miss yet";
+
+    events.Clear();
+    TypeLetters("B");
+    EXPECT_TRUE(events.Sent(QAccessible::NameChanged, statusBox()));
+    EXPECT_TRUE(events.Sent(QAccessible::NameChanged, score));
+
+    events.Clear();
+    TypeLetters("AT");
+    EXPECT_TRUE(events.Sent(QAccessible::ValueChanged, gauge));
+    EXPECT_TRUE(events.Sent(QAccessible::NameChanged, window->findChild<QObject*>("Guess")));
+}
+
+TEST_F(ScreenReaderView, TheNewsOfAGuessTakesTheFocusAndEnterStillGuessesNothing)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("Start");
+    TypeLetters("C");
+    EXPECT_EQ(focused(), wordPanel());
+    KeyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(EnabledLetterCount(), 25) << "Enter guesses no letter";
+
+    // The next guess moves the focus again, from the letter back to the word panel.
+    TypeLetters("B");
+    EXPECT_EQ(focused(), wordPanel());
+    EXPECT_EQ(wordPanel()->focusPolicy(), Qt::NoFocus) << "Tab never stops at the panel";
+}
+
+TEST_F(ScreenReaderView, TabFromTheNewsGoesWhereItGoesFromNoFocus)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("Start");
+    TypeLetters("A");
+    ASSERT_EQ(focused(), wordPanel());
+    KeyClick(window.get(), Qt::Key_Tab);
+    QWidget* fromNews = focused();
+    TypeLetters("B");
+    ASSERT_EQ(focused(), wordPanel());
+    KeyClick(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget* backFromNews = focused();
+
+    focused()->clearFocus();
+    KeyClick(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(fromNews, letter('B')) << "the first letter still enabled then";
+    EXPECT_EQ(focused(), letter('C'));
+    focused()->clearFocus();
+    KeyClick(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(backFromNews, button("New"));
+    EXPECT_EQ(focused(), button("New"));
+}
+
+TEST_F(ScreenReaderView, EnterAfterTheEndOfAWordPressesGoAndTheStatusBoxSpeaksTheNewWord)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("Start");
+    TypeLetters("CAT");
+    ASSERT_EQ(focused(), wordPanel());
+    KeyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(EnabledLetterCount(), 26) << "Go! was pressed";
+    EXPECT_EQ(focused(), statusBox()) << "the word panel had the focus, so the status box takes it";
+    EXPECT_EQ(Interface(statusBox())->text(QAccessible::Description), "New word of 3 letters.");
+    EXPECT_TRUE(Interface(statusBox())->state().focusable) << "a screen reader sees a control that can hold it";
+}
+
+TEST_F(ScreenReaderView, NewsNeverTakesTheFocusFromAnotherButton)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("Start");
+    button("About")->setFocus(Qt::TabFocusReason);
+    window->ButtonClick('C');
+    EXPECT_EQ(focused(), button("About")) << "Enter must still press the focused button";
+}
+
+}  // namespace
+}  // namespace tarvolin
+
+// The dynamic linker binds Qt's own calls to this definition before the library's.
+void QAccessible::updateAccessibility(QAccessibleEvent* event)
+{
+    tarvolin::UpdateEvents::Record(*event);
+    using Update = void (*)(QAccessibleEvent*);
+    static const auto qtUpdate =
+        reinterpret_cast<Update>(dlsym(RTLD_NEXT, "_ZN11QAccessible19updateAccessibilityEP16QAccessibleEvent"));
+    if (qtUpdate) qtUpdate(event);
+}
