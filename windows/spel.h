@@ -25,9 +25,9 @@ class ROdivuv;
 namespace tarvolin {
 
 class DialogProvider;
+class TAnnouncer;
 class TForm3;
 class TGauge;
-class TAnnouncer;
 class TPanel;
 class TStatusBox;
 

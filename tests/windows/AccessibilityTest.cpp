@@ -157,6 +157,7 @@ TEST_F(ScreenReaderView, TheHighScoreTableReadsAsATableOfCellsThatTakesNoInput)
 
     QAccessibleInterface* grid = Interface(form3->findChild<QWidget*>("StringGrid1"));
     ASSERT_EQ(grid->role(), QAccessible::Table);
+    EXPECT_EQ(grid->text(QAccessible::Name), "High scores");
     QAccessibleTableInterface* table = grid->tableInterface();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 11);
