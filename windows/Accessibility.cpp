@@ -2,7 +2,6 @@
 #include "windows/Accessibility.h"
 
 #include "windows/Announcements.h"
-
 #include "windows/Bevel.h"
 #include "windows/Gauge.h"
 #include "windows/Panel.h"
@@ -11,9 +10,8 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QDialog>
 #include <QHash>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
@@ -21,7 +19,7 @@
 namespace tarvolin {
 namespace {
 
-// The focus is given to panels and the status box only to speak news (AnnounceByFocus); a
+// The focus is given to panels and the status box only to speak news (TAnnouncer); a
 // screen reader that sees the focus land there must also see a control that can hold it.
 QAccessible::State WithFocusShown(QAccessible::State state, const QWidget& widget)
 {
@@ -242,8 +240,8 @@ QList<QAccessibleInterface*> AccessibleGridCell::rowHeaderCells() const
     return {table()->tableInterface()->cellAt(row_, 0)};
 }
 
-// A plain top-level widget, the main window, is a frame named by its caption; dialogs keep
-// their own interface. Asked once per class of the object's chain, most derived first.
+// Qt asks for each class of the object's chain in turn, most derived first; the answer is given
+// at the first. A plain top-level widget, the main window, is a frame named by its caption.
 QAccessibleInterface* GameControlFactory(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -253,8 +251,7 @@ QAccessibleInterface* GameControlFactory(const QString& className, QObject* obje
     if (auto* box = qobject_cast<TStatusBox*>(widget)) return new AccessibleStatusBox(box);
     if (auto* bevel = qobject_cast<TBevel*>(widget)) return new AccessibleBevel(bevel);
     if (auto* grid = qobject_cast<TStringGrid*>(widget)) return new AccessibleGrid(grid);
-    if (widget->isWindow() && !qobject_cast<QDialog*>(widget) && object->metaObject()->superClass() &&
-        object->metaObject()->superClass() == &QWidget::staticMetaObject)
+    if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }

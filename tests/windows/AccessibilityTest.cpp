@@ -6,7 +6,6 @@
 #include "windows/Announcements.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <algorithm>
 #include <dlfcn.h>
 #include <vector>
