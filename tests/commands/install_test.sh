@@ -2,9 +2,10 @@
 # Installs the build into temporary prefixes and checks the tree: every file where it
 # belongs, a desktop entry and metainfo that the desktop's validators pass with no error
 # or warning, manual pages without warnings, and the launcher filling the player's folder.
-# Usage: install_test.sh BUILD_FOLDER
+# Usage: install_test.sh BUILD_FOLDER BINDIR (the build's programs folder, "games" by default)
 set -u
 build=$1
+bindir=${2:-games}
 work=$(mktemp -d)
 manifest="$build/install_manifest.txt"
 # Installing rewrites the build's list of installed files: keep the one there was.
@@ -23,8 +24,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 || { cat "$work/lo
 id=org.tarvolin.Tarvolin
 (cd "$prefix" && find . -type f | sort) >"$work/tree"
 cat >"$work/expected" <<END
-./games/tarvolin
-./games/tarvolin-wordlist
+./$bindir/tarvolin
+./$bindir/tarvolin-wordlist
 ./libexec/tarvolin/tarvolin-launcher
 ./share/applications/$id.desktop
 ./share/doc/tarvolin/changelog.gz
@@ -93,7 +94,7 @@ env -u XDG_DATA_HOME HOME="$work/home" "$launcher" --version >/dev/null 2>&1
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/log" 2>&1 || { cat "$work/log"; fail "staged install failed"; }
 grep -qx "Exec=/usr/libexec/tarvolin/tarvolin-launcher" "$work/stage/usr/share/applications/$id.desktop" ||
     fail "the staged entry does not run /usr/libexec/tarvolin/tarvolin-launcher"
-[ -x "$work/stage/usr/games/tarvolin" ] || fail "the staged install has no /usr/games/tarvolin"
+[ -x "$work/stage/usr/$bindir/tarvolin" ] || fail "the staged install has no /usr/$bindir/tarvolin"
 
 [ "$failures" -eq 0 ] && echo "all passed"
 [ "$failures" -eq 0 ]

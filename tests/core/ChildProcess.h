@@ -3,6 +3,8 @@
 #pragma once
 
 #include <csignal>
+#include <exception>
+#include <grp.h>
 #include <functional>
 #include <string>
 #include <sys/resource.h>
@@ -23,9 +25,15 @@ struct ChildSettings {
 
 inline std::string RunInChild(const std::function<std::string()>& step, const ChildSettings& settings = {})
 {
+    constexpr uid_t nobody = 65534;
     int fds[2];
     if (pipe(fds) != 0) return "pipe failed";
     const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return "fork failed";
+    }
     if (child == 0) {
         close(fds[0]);
         alarm(settings.timeoutSeconds);
@@ -33,7 +41,8 @@ inline std::string RunInChild(const std::function<std::string()>& step, const Ch
         // The game starts with every signal at its default.
         std::signal(SIGXFSZ, SIG_DFL);
         if (settings.asOrdinaryUser && geteuid() == 0 &&
-            (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)) {
+            (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
+             setresuid(nobody, nobody, nobody) != 0)) {
             result = "could not drop privileges";
         } else {
             if (settings.fileSizeLimit != RLIM_INFINITY) {
@@ -46,7 +55,14 @@ inline std::string RunInChild(const std::function<std::string()>& step, const Ch
                 const rlimit limit{static_cast<rlim_t>(next), static_cast<rlim_t>(next)};
                 setrlimit(RLIMIT_NOFILE, &limit);
             }
-            result = step();
+            // An escaping exception would carry the child on through the rest of the test run.
+            try {
+                result = step();
+            } catch (const std::exception& e) {
+                result = std::string("exception: ") + e.what();
+            } catch (...) {
+                result = "unknown exception";
+            }
         }
         (void)!write(fds[1], result.data(), result.size());
         close(fds[1]);
@@ -62,6 +78,7 @@ inline std::string RunInChild(const std::function<std::string()>& step, const Ch
     if (WIFSIGNALED(status)) {
         return WTERMSIG(status) == SIGALRM ? "hung" : "killed by signal " + std::to_string(WTERMSIG(status));
     }
+    if (!WIFEXITED(status)) return result + " (the child did not finish)";
     return result;
 }
 

@@ -1,15 +1,15 @@
 // Real temporary folders for file tests, and running a step as an ordinary user.
 #pragma once
 
+#include "ChildProcess.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <grp.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tarvolin::testing {
@@ -72,46 +72,9 @@ private:
 // A child keeps the step's changes (current directory, privileges) out of the test process.
 inline std::string RunUnprivileged(const std::function<std::string()>& step)
 {
-    constexpr uid_t nobody = 65534;
-    int fds[2];
-    if (pipe(fds) != 0) return "pipe failed";
-    const pid_t child = fork();
-    if (child < 0) {
-        close(fds[0]);
-        close(fds[1]);
-        return "fork failed";
-    }
-    if (child == 0) {
-        close(fds[0]);
-        std::string result;
-        const bool dropped = geteuid() != 0 || (setgroups(0, nullptr) == 0 && setresgid(nobody, nobody, nobody) == 0 &&
-                                                setresuid(nobody, nobody, nobody) == 0);
-        if (!dropped) {
-            result = "could not drop privileges";
-        } else {
-            // An escaping exception would carry the child on through the rest of the test run.
-            try {
-                result = step();
-            } catch (const std::exception& e) {
-                result = std::string("exception: ") + e.what();
-            } catch (...) {
-                result = "unknown exception";
-            }
-        }
-        (void)!write(fds[1], result.data(), result.size());
-        close(fds[1]);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<std::size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status)) return result + " (the child did not finish)";
-    return result;
+    ChildSettings settings;
+    settings.asOrdinaryUser = true;
+    return RunInChild(step, settings);
 }
-
 
 }  // namespace tarvolin::testing
