@@ -82,10 +82,4 @@ inline void PrintRow(const std::string& figure, double value, double floor, cons
     std::fflush(stdout);
 }
 
-inline void PrintHeader()
-{
-    std::printf("%-52s %10s %10s %-4s %6s  %-20s %s\n", "Figure", "Value", "Floor", "Unit", "Ratio", "Target", "Result");
-    std::fflush(stdout);
-}
-
 }  // namespace tarvolin::bench
