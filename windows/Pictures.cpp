@@ -32,20 +32,6 @@ QPixmap LoadPicture(const QString& resource, qreal devicePixelRatio)
     return LoadPng(resource);
 }
 
-QIcon ProgramIcon()
-{
-    // Built from pixmaps, not from a file name, which would make QIcon look up the type of
-    // the file and its icon-engine plugins.
-    QIcon icon;
-    icon.addPixmap(LoadPng(QStringLiteral(":/MAINICON")));
-    QPixmap sharp = LoadPng(QStringLiteral(":/MAINICON@2x"));
-    if (!sharp.isNull()) {
-        sharp.setDevicePixelRatio(2.0);
-        icon.addPixmap(sharp);
-    }
-    return icon;
-}
-
 const QPixmap& LazyPicture::pixmap() const
 {
     if (pixmap_.isNull()) pixmap_ = LoadPicture(resource_, ratio_);

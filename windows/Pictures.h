@@ -1,7 +1,6 @@
 // The program's embedded pictures, in their 2x versions on high-DPI screens.
 #pragma once
 
-#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
@@ -11,9 +10,6 @@ namespace tarvolin {
 // Loads the picture `resource` (such as ":/BITMAP0"); for a device pixel ratio above 1 the
 // "@2x" version is taken when there is one, so the picture keeps its size and stays crisp.
 QPixmap LoadPicture(const QString& resource, qreal devicePixelRatio);
-
-// The program icon MAINICON, at both sizes, for the application and its windows' title bars.
-QIcon ProgramIcon();
 
 // A picture decoded the first time it is drawn, so pictures never shown cost neither time
 // nor memory.
