@@ -37,10 +37,11 @@ public:
 struct Figures {
     double goMs = 0;
     double drawMs = 0;
+    double laterGoMs = 0;
 };
 
 // In the child: the window comes up as at start-up; then one draw alone, then the first Go!
-// with the repaint it causes.
+// with the repaint it causes, and for comparison a later Go! after a word played to its end.
 Figures MeasureOnce(const std::string& folder)
 {
     int argc = 1;
@@ -65,7 +66,14 @@ Figures MeasureOnce(const std::string& folder)
     const double goStart = NowMs();
     go->click();
     QCoreApplication::processEvents();
-    return {NowMs() - goStart, drawMs};
+    const double goMs = NowMs() - goStart;
+
+    for (int letter = 1; letter <= 26; ++letter) window.findChild<QPushButton*>(QStringLiteral("Button%1").arg(letter))->click();
+    QCoreApplication::processEvents();
+    const double laterStart = NowMs();
+    go->click();
+    QCoreApplication::processEvents();
+    return {goMs, drawMs, NowMs() - laterStart};
 }
 
 Figures MeasureInChild(const std::string& folder)
@@ -116,14 +124,16 @@ int main(int argc, char* argv[])
             count = reader.ReadLine();
         }
         WriteTextFile(folder.File(SettingsFileName), {list, count, "*** DO NOT EDIT ***"});
-        std::vector<double> go, draw;
+        std::vector<double> go, draw, later;
         MeasureInChild(folder.path());  // warm-up: the files and libraries come into the cache
         for (int round = 0; round < Rounds; ++round) {
             const Figures figures = MeasureInChild(folder.path());
             go.push_back(figures.goMs);
             draw.push_back(figures.drawMs);
+            later.push_back(figures.laterGoMs);
         }
         PrintRow("First Go! (floor: drawing the word alone)", Median(go), Median(draw), "ms", Rule::AtMostPlus, 1.5);
+        PrintRow("  a later Go!, for comparison", Median(later), Median(draw), "ms", Rule::Informational, 0);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "first Go! benchmark: %s\n", error.what());
         return 1;
