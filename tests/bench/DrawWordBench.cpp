@@ -2,11 +2,13 @@
 // read() into a buffer of the same size and count the line ends a buffer at a time, to the
 // same line. Both sides run interleaved in this one process, warm and then cold.
 #include "BenchSupport.h"
+#include "NullWindow.h"
 
 #include "files/Settings.h"
 #include "files/TextFile.h"
 #include "files/WordList.h"
-#include "game/Rules.h"
+#include "game/Events.h"
+#include "game/Series.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,21 +20,6 @@ namespace tarvolin::bench {
 namespace {
 
 constexpr std::size_t ReadBufferSize = 64 * 1024;  // the game's line reader reads this much at once
-constexpr std::uint32_t FirstWordLine = 4;
-
-class NullWindow : public MainWindowOps {
-public:
-    void SetCaption(Caption, const std::string&) override {}
-    void SetGaugeProgress(int) override {}
-    void SetButtonEnabled(CommandButton, bool) override {}
-    void DisableLetter(char) override {}
-    void SetLettersEnabled() override {}
-    void DrawStage() override {}
-    MessageResult ShowMessage(MessageKind, MessageButtons, const std::string&) override { return MessageResult::Ok; }
-    std::string PromptName(const std::string&, const std::string&, const std::string& d) override { return d; }
-    std::optional<std::string> ChooseListFile() override { return std::nullopt; }
-    void EndOfSeries() override {}
-};
 
 // A list of `words` words, flushed to the disk so dropping it from the cache takes effect.
 std::string MakeList(const BenchFolder& folder, std::uint32_t words)

@@ -2,12 +2,15 @@
 // work (pictures and repaint). Each round is a fresh process, since only the first Go! of a
 // program pays for its pictures.
 #include "BenchSupport.h"
+#include "NullWindow.h"
 
 #include "files/HighScores.h"
 #include "files/Settings.h"
 #include "files/TextFile.h"
 #include "files/WordList.h"
-#include "game/Rules.h"
+#include "game/Events.h"
+#include "game/Series.h"
+#include "windows/Dialogs.h"
 #include "windows/ErrorReportingApplication.h"
 #include "windows/spel.h"
 
@@ -19,20 +22,6 @@ namespace tarvolin::bench {
 namespace {
 
 constexpr int Rounds = 21;
-
-class NullWindow : public MainWindowOps {
-public:
-    void SetCaption(Caption, const std::string&) override {}
-    void SetGaugeProgress(int) override {}
-    void SetButtonEnabled(CommandButton, bool) override {}
-    void DisableLetter(char) override {}
-    void SetLettersEnabled() override {}
-    void DrawStage() override {}
-    MessageResult ShowMessage(MessageKind, MessageButtons, const std::string&) override { return MessageResult::Ok; }
-    std::string PromptName(const std::string&, const std::string&, const std::string& d) override { return d; }
-    std::optional<std::string> ChooseListFile() override { return std::nullopt; }
-    void EndOfSeries() override {}
-};
 
 struct Figures {
     double goMs = 0;
@@ -47,12 +36,13 @@ Figures MeasureOnce(const std::string& folder)
     int argc = 1;
     char name[] = "tarvolin";
     char* argv[] = {name, nullptr};
-    TApplication application(argc, argv);
+    SystemDialogs dialogs;
+    TApplication application(argc, argv, dialogs);
     std::filesystem::current_path(folder);
     TGameState state;
     THighScoreTable table;
     SetProgramStartValues(state, 7);
-    ROdivuv window(state, table);
+    ROdivuv window(state, table, dialogs);
     window.show();
     QCoreApplication::processEvents();
 

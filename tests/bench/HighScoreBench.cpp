@@ -4,7 +4,8 @@
 #include "BenchSupport.h"
 
 #include "files/HighScores.h"
-#include "game/Rules.h"
+#include "game/Events.h"
+#include "game/Series.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -84,7 +85,7 @@ int main()
             for (int side = 0; side < 2; ++side) {
                 if ((side == 0) == gameFirst) {
                     const double start = NowMs();
-                    SaveHighScores(state, table);
+                    SaveHighScoreFile(path, table);
                     gameSave.push_back(NowMs() - start);
                     const double loadStart = NowMs();
                     LoadHighScores(state, table);

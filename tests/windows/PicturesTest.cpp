@@ -34,12 +34,14 @@ TEST(Pictures, EveryEmbeddedPictureHasThePixelsOfItsPngAtBothDensities)
     }
 }
 
-TEST(Pictures, AMissingPictureIsNullAndTheIconHasBothSizes)
+TEST(Pictures, TheFurtherIconSizesHaveThePixelsOfTheirPngsAndAMissingPictureIsNull)
 {
+    for (const char* size : {"16", "48", "128", "256"}) {
+        const QString name = QStringLiteral("MAINICON-") + QLatin1String(size);
+        EXPECT_EQ(Pixels(LoadPicture(QStringLiteral(":/") + name, 1.0)), Source(name + QStringLiteral(".png"))) << size;
+    }
     EXPECT_TRUE(LoadPicture(QStringLiteral(":/BITMAP11"), 1.0).isNull());
     EXPECT_TRUE(LoadPicture(QStringLiteral(":/BITMAP11"), 2.0).isNull());
-    const QIcon icon = ProgramIcon();
-    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
 }
 
 TEST(Pictures, TheBackgroundLabelShowsItsPictureAroundAnOpaquePanelAboveIt)
