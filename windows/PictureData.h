@@ -17,12 +17,14 @@ struct PictureHeader {
     std::uint32_t colours;  // entries of the colour table that follows
 };
 
-// 256-colour pictures stay indexed, a quarter of the bytes to page in; the others take the
-// formats a pixmap is drawn from, so they are shown straight from the program's own bytes.
+// Opaque 256-colour pictures stay indexed, a quarter of the bytes to page in; other opaque
+// ones take the format a pixmap is drawn from, so they are shown straight from the program's
+// own bytes. Pictures with transparency are the icon, which the window system takes as
+// straight (not premultiplied) ARGB: in that form it is handed over without a conversion.
 inline QImage::Format PackedFormatFor(const QImage& picture)
 {
-    if (picture.format() == QImage::Format_Indexed8) return QImage::Format_Indexed8;
-    return picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (picture.hasAlphaChannel()) return QImage::Format_ARGB32;
+    return picture.format() == QImage::Format_Indexed8 ? QImage::Format_Indexed8 : QImage::Format_RGB32;
 }
 
 }  // namespace tarvolin

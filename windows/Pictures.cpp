@@ -14,8 +14,8 @@ namespace {
 
 // An embedded picture in its packed form (windows/PictureData.h); a missing or malformed
 // resource gives a null pixmap. A true-colour picture stored uncompressed is drawn straight
-// from the resource bytes in the program file: nothing is decoded or copied, and its pages
-// stay shared and clean. (Its rows are 4-byte aligned by construction; were they not, they
+// from the resource bytes in the program file: nothing is decoded, converted or copied, and
+// its pages stay shared and clean. (Its rows are 4-byte aligned by construction; were they not, they
 // would be copied.) A 256-colour picture is expanded once, as drawing needs.
 QPixmap LoadPacked(const QString& resource)
 {
@@ -28,7 +28,7 @@ QPixmap LoadPacked(const QString& resource)
     const auto format = static_cast<QImage::Format>(header.format);
     const bool indexed = format == QImage::Format_Indexed8;
     if (header.magic != PictureMagic || header.width == 0 || header.width > 4096 || header.height == 0 ||
-        (!indexed && format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+        (!indexed && format != QImage::Format_RGB32 && format != QImage::Format_ARGB32) ||
         (!indexed && header.colours != 0) || header.colours > 256)
         return {};
     // QImage rows start on 4-byte boundaries.
@@ -46,7 +46,7 @@ QPixmap LoadPacked(const QString& resource)
     }
     const bool inProgramFile = file.compressionAlgorithm() == QResource::NoCompression;
     if (!inProgramFile || reinterpret_cast<std::uintptr_t>(rows) % 4 != 0) view = view.copy();
-    return QPixmap::fromImage(std::move(view));
+    return QPixmap::fromImage(std::move(view), Qt::NoFormatConversion);
 }
 
 }  // namespace
