@@ -25,7 +25,7 @@ namespace tarvolin::bench {
 namespace {
 
 constexpr int WarmUpRounds = 2;
-constexpr int TimedRounds = 20;
+constexpr int TimedRounds = 30;
 constexpr int MemoryRounds = 5;
 constexpr double MemoryProbeMs = 1500.0;
 constexpr double GiveUpMs = 10000.0;
@@ -225,12 +225,15 @@ private:
         return bytes;
     }
 
+    // Polls with a short pause, so the probe does not keep the single-threaded server busy
+    // while the program is starting.
     void WaitForContent(Window window, double start)
     {
         XWindowAttributes attributes;
         XGetWindowAttributes(x_, window, &attributes);
         while (Uniform(window, 0, 0, attributes.width, attributes.height)) {
             if (NowMs() - start > GiveUpMs) throw std::runtime_error("the window never showed content");
+            Pause(0.25);
         }
     }
 
