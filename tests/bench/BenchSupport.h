@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,20 @@
 #include <vector>
 
 namespace tarvolin::bench {
+
+// An interrupt only sets this; the benchmark's next check throws, so its temporary folders
+// are removed on the way out.
+inline volatile std::sig_atomic_t stopRequested = 0;
+
+inline void CatchInterrupts()
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
+}
+
+inline void ThrowIfInterrupted()
+{
+    if (stopRequested) throw std::runtime_error("interrupted");
+}
 
 inline double NowMs()
 {

@@ -30,6 +30,7 @@ std::string MakeList(const BenchFolder& folder, std::uint32_t words)
         std::string chunk;
         out << "Big\r\nHWL\r\n" << words << "\r\n";
         for (std::uint32_t i = 0; i < words; ++i) {
+            if (i % 1'000'000 == 0) ThrowIfInterrupted();
             chunk += "WORD" + std::to_string(i) + "\r\n";
             if (chunk.size() > (1 << 20)) {
                 out << chunk;
@@ -109,6 +110,7 @@ Figures Measure(const std::string& folder, const std::string& list, std::uint32_
     for (int round = 0; round < rounds; ++round) {
         // Which side goes first turns each round.
         for (int side = 0; side < 2; ++side) {
+            ThrowIfInterrupted();
             if (cold) DropFromCache(list);
             const double start = NowMs();
             if ((side + round) % 2 == 0) {
@@ -133,6 +135,7 @@ Figures Measure(const std::string& folder, const std::string& list, std::uint32_
 int main()
 {
     using namespace tarvolin::bench;
+    CatchInterrupts();
     try {
         for (const std::uint32_t words : {1'000'000u, 10'000'000u}) {
             BenchFolder folder;

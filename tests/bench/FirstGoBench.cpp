@@ -101,6 +101,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s <word list>\n", argv[0]);
         return 2;
     }
+    CatchInterrupts();
     try {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         BenchFolder folder;
@@ -117,6 +118,7 @@ int main(int argc, char* argv[])
         std::vector<double> go, draw, later;
         MeasureInChild(folder.path());  // warm-up: the files and libraries come into the cache
         for (int round = 0; round < Rounds; ++round) {
+            ThrowIfInterrupted();
             const Figures figures = MeasureInChild(folder.path());
             go.push_back(figures.goMs);
             draw.push_back(figures.drawMs);

@@ -66,6 +66,7 @@ int main()
 {
     using namespace tarvolin;
     using namespace tarvolin::bench;
+    CatchInterrupts();
     try {
         BenchFolder folder;
         const std::string before = std::filesystem::current_path().string();
@@ -83,6 +84,7 @@ int main()
         for (int round = 0; round < Rounds; ++round) {
             const bool gameFirst = round % 2 == 0;  // which side goes first turns each round
             for (int side = 0; side < 2; ++side) {
+                ThrowIfInterrupted();
                 if ((side == 0) == gameFirst) {
                     const double start = NowMs();
                     SaveHighScoreFile(path, table);

@@ -17,6 +17,7 @@
 #include <map>
 #include <poll.h>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -29,6 +30,30 @@ constexpr int TimedRounds = 30;
 constexpr int MemoryRounds = 5;
 constexpr double MemoryProbeMs = 1500.0;
 constexpr double GiveUpMs = 10000.0;
+
+// Set by an X error; the next check throws, as an interrupt does, so every folder is removed
+// and the server stopped on the way out.
+std::string xError;
+
+int RecordXError(Display* display, XErrorEvent* event)
+{
+    char text[256];
+    XGetErrorText(display, event->error_code, text, sizeof text);
+    xError = text;
+    return 0;
+}
+
+void ThrowIfStopped()
+{
+    if (!xError.empty()) throw std::runtime_error("X error: " + xError);
+    ThrowIfInterrupted();
+}
+
+// A started process goes when the benchmark does, however it ends.
+void DieWithParent()
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
 
 void Pause(double ms)
 {
@@ -44,6 +69,8 @@ public:
         if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
         pid_ = fork();
         if (pid_ == 0) {
+            DieWithParent();
+            setpgid(0, 0);  // an interrupt meant for the benchmark must not stop the server under it
             close(fds[0]);
             const int devnull = open("/dev/null", O_WRONLY);
             dup2(devnull, 1);
@@ -122,6 +149,7 @@ public:
     {
         x_ = XOpenDisplay(display.c_str());
         if (!x_) throw std::runtime_error("cannot open the private display");
+        XSetErrorHandler(RecordXError);
         int event, error, major, minor;
         if (!XTestQueryExtension(x_, &event, &error, &major, &minor)) throw std::runtime_error("no XTest");
         root_ = DefaultRootWindow(x_);
@@ -132,6 +160,7 @@ public:
 
     Sample Run(const Program& program, bool probeMemory)
     {
+        ThrowIfStopped();
         XSync(x_, True);  // drop what the previous run left in the queue
         const double start = NowMs();
         const pid_t pid = Launch(program);
@@ -160,6 +189,7 @@ private:
     {
         const pid_t pid = fork();
         if (pid == 0) {
+            DieWithParent();
             if (chdir(program.folder.c_str()) != 0) _exit(126);
             const int devnull = open("/dev/null", O_WRONLY);
             dup2(devnull, 1);
@@ -179,6 +209,7 @@ private:
     Window WaitForMap(pid_t pid, double start)
     {
         for (;;) {
+            ThrowIfStopped();
             while (XPending(x_)) {
                 XEvent event;
                 XNextEvent(x_, &event);
@@ -233,6 +264,7 @@ private:
         XGetWindowAttributes(x_, window, &attributes);
         while (Uniform(window, 0, 0, attributes.width, attributes.height)) {
             if (NowMs() - start > GiveUpMs) throw std::runtime_error("the window never showed content");
+            ThrowIfStopped();
             Pause(0.25);
         }
     }
@@ -351,6 +383,7 @@ int Main(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    tarvolin::bench::CatchInterrupts();
     try {
         return tarvolin::bench::Main(argc, argv);
     } catch (const std::exception& error) {
