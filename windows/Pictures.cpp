@@ -15,8 +15,8 @@ namespace {
 // An embedded picture in its packed form (windows/PictureData.h); a missing or malformed
 // resource gives a null pixmap. A true-colour picture stored uncompressed is drawn straight
 // from the resource bytes in the program file: nothing is decoded, converted or copied, and
-// its pages stay shared and clean. (Its rows are 4-byte aligned by construction; were they not, they
-// would be copied.) A 256-colour picture is expanded once, as drawing needs.
+// its pages stay shared and clean. (Its rows are 4-byte aligned by construction; were they
+// not, they would be copied.) A 256-colour picture is expanded once, as drawing needs.
 QPixmap LoadPacked(const QString& resource)
 {
     const QResource file(resource);
