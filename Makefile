@@ -67,8 +67,9 @@ fuzz-coverage: deps
 soak: build
 	cd $(BUILD) && SOAK_EVENTS=$(SOAK_EVENTS) QT_QPA_PLATFORM=offscreen tests/tarvolin_window_tests --gtest_filter='SoakTest.*'
 
+# Benchmarks, not tests: one table of figures against their floors, with PASS or MISS.
 bench: build
-	$(BUILD)/tests/tarvolin_bench
+	@tests/bench/run-bench.sh $(BUILD)
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"

@@ -12,6 +12,8 @@ packages=(
   # Installing and packaging: validators for the desktop entry and metainfo, the
   # package's library dependencies and its check, and the tools the install test uses.
   desktop-file-utils appstream dpkg-dev lintian file man-db
+  # The benchmarks: a private X server, and Xlib with XTest to watch and drive the windows.
+  xvfb libx11-dev libxtst-dev
   "$@"
 )
 

@@ -8,7 +8,7 @@ namespace tarvolin {
 
 TStatusBox::TStatusBox(QWidget* parent) : QWidget(parent) {}
 
-void TStatusBox::setPictures(std::vector<QPixmap> pictures)
+void TStatusBox::setPictures(std::vector<LazyPicture> pictures)
 {
     pictures_ = std::move(pictures);
     update();
@@ -35,7 +35,7 @@ void TStatusBox::verf()
 {
     if (stage_ < 0 || stage_ >= static_cast<int>(pictures_.size())) return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pictures_[static_cast<std::size_t>(stage_)]);
+    painter.drawPixmap(0, 0, pictures_[static_cast<std::size_t>(stage_)].pixmap());
 }
 
 }  // namespace tarvolin

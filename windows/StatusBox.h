@@ -1,7 +1,8 @@
 // PaintBox1, the status box: shows the gallows picture the main window last drew.
 #pragma once
 
-#include <QPixmap>
+#include "windows/Pictures.h"
+
 #include <QWidget>
 #include <vector>
 
@@ -12,8 +13,8 @@ class TStatusBox : public QWidget {
 public:
     explicit TStatusBox(QWidget* parent = nullptr);
 
-    // The eleven stage pictures, picture k for k misses.
-    void setPictures(std::vector<QPixmap> pictures);
+    // The eleven stage pictures, picture k for k misses; each is decoded when first shown.
+    void setPictures(std::vector<LazyPicture> pictures);
 
     // Draws picture `stage` at the top-left corner and keeps showing it on every repaint.
     void showStage(int stage);
@@ -27,7 +28,7 @@ private:
     // The paint handler: redraws the picture on show after the box was covered.
     void verf();
 
-    std::vector<QPixmap> pictures_;
+    std::vector<LazyPicture> pictures_;
     int stage_ = -1;
 };
 

@@ -1,6 +1,8 @@
 // Shared set-up for the main and high-score windows, and for the modal boxes.
 #include "windows/WindowLook.h"
 
+#include "windows/Pictures.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QIcon>
@@ -11,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <utility>
 
 namespace tarvolin {
 
@@ -34,11 +35,12 @@ QFont WordPanelFont()
 
 QIcon ProgramIcon()
 {
+    // Added as pictures, not as files: from a file name without a suffix QIcon would look up
+    // its type in the MIME database and load the image-format plugins.
     QIcon icon;
     // 32 and 64 are the icon's own size and its @2x picture.
-    for (const auto& [size, name] : {std::pair{16, ":/MAINICON-16"}, {32, ":/MAINICON"}, {48, ":/MAINICON-48"},
-                                     {64, ":/MAINICON@2x"}, {128, ":/MAINICON-128"}, {256, ":/MAINICON-256"}})
-        icon.addFile(QString::fromLatin1(name), QSize(size, size));
+    for (const char* name : {":/MAINICON-16", ":/MAINICON", ":/MAINICON-48", ":/MAINICON@2x", ":/MAINICON-128", ":/MAINICON-256"})
+        icon.addPixmap(LoadPicture(QString::fromLatin1(name), 1.0));
     return icon;
 }
 

@@ -163,9 +163,9 @@ void ROdivuv::LoadStagePictures()
     delete Image2;
     Image2 = nullptr;
     ui_->Image2 = nullptr;
-    std::vector<QPixmap> pictures;
+    std::vector<LazyPicture> pictures;
     for (int stage = 0; stage <= MaxMisses; ++stage)
-        pictures.push_back(LoadPicture(QStringLiteral(":/BITMAP%1").arg(stage), devicePixelRatioF()));
+        pictures.emplace_back(QStringLiteral(":/BITMAP%1").arg(stage), devicePixelRatioF());
     PaintBox1->setPictures(std::move(pictures));
 }
 

@@ -8,6 +8,7 @@
 #include "windows/Gauge.h"
 #include "windows/HelpViewer.h"
 #include "windows/Panel.h"
+#include "windows/Pictures.h"
 #include "windows/Unit3.h"
 
 #include <QApplication>
@@ -93,7 +94,7 @@ protected:
     bool ShowsStage(int stage) const
     {
         const QImage shown = control(QStringLiteral("PaintBox1"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage picture = QImage(QStringLiteral(":/BITMAP%1").arg(stage)).convertToFormat(QImage::Format_RGB32);
+        const QImage picture = LoadPicture(QStringLiteral(":/BITMAP%1").arg(stage), 1.0).toImage().convertToFormat(QImage::Format_RGB32);
         return !picture.isNull() && shown == picture;
     }
 

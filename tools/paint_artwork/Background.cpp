@@ -1,4 +1,4 @@
-// The blue gradient shown stretched behind the main window.
+// The blue gradient behind the main window, painted at the window's size.
 #include "Background.h"
 
 #include <QLinearGradient>
@@ -13,8 +13,12 @@ namespace tarvolin {
 
 namespace {
 
+// The gradient is laid out on a 221 x 166 design and stretched over the 317 x 251 window
+// while it is painted, so the program shows the picture as it is and never scales it.
 constexpr int kWidth = 221;
 constexpr int kHeight = 166;
+constexpr int kFinalWidth = 317;
+constexpr int kFinalHeight = 251;
 
 // The dark end of the gradient has few 8-bit steps, which would show as stripes
 // once stretched; painting at 16 bits and diffusing the rounding error hides them.
@@ -50,9 +54,9 @@ QImage DitherTo8Bits(const QImage& deep)
 
 QImage PaintBackground(int scale)
 {
-    QImage picture(QSize(kWidth, kHeight) * scale, QImage::Format_RGBA64_Premultiplied);
+    QImage picture(QSize(kFinalWidth, kFinalHeight) * scale, QImage::Format_RGBA64_Premultiplied);
     QPainter painter(&picture);
-    painter.scale(scale, scale);
+    painter.scale(scale * double(kFinalWidth) / kWidth, scale * double(kFinalHeight) / kHeight);
     const QRectF area(0, 0, kWidth, kHeight);
 
     QLinearGradient across(0, 0, kWidth, 0);

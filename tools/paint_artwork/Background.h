@@ -1,11 +1,11 @@
-// The blue gradient shown stretched behind the main window.
+// The blue gradient behind the main window.
 #pragma once
 
 #include <QImage>
 
 namespace tarvolin {
 
-// Paints the 221 x 166 background at `scale` times that size.
+// Paints the background at the window's 317 x 251 pixels, `scale` times that size.
 QImage PaintBackground(int scale);
 
 }  // namespace tarvolin
