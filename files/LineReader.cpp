@@ -10,6 +10,32 @@ namespace {
 constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
 constexpr char CtrlZ = '\x1a';
+
+// How many CRs lie in [begin, end): sixteen bytes at a time, since skipping to a drawn
+// word spends nearly all its time here.
+std::uint64_t CountCarriageReturns(const char* begin, const char* end)
+{
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    constexpr Bytes carriageReturns = {'\r', '\r', '\r', '\r', '\r', '\r', '\r', '\r',
+                                       '\r', '\r', '\r', '\r', '\r', '\r', '\r', '\r'};
+    std::uint64_t total = 0;
+    while (end - begin >= 16) {
+        // Each lane counts to at most 255 before the lanes are added up.
+        const auto chunks = std::min<std::ptrdiff_t>((end - begin) / 16, 255);
+        Bytes lanes{};
+        for (std::ptrdiff_t i = 0; i < chunks; ++i, begin += 16) {
+            Bytes chunk;
+            std::memcpy(&chunk, begin, sizeof chunk);
+            lanes -= reinterpret_cast<Bytes>(chunk == carriageReturns);  // a match is all ones, that is -1
+        }
+        for (int lane = 0; lane < 16; ++lane) total += lanes[lane];
+    }
+    return total + static_cast<std::uint64_t>(std::count(begin, end, CarriageReturn));
+}
+
+// Lines are skipped a block at a time; only the block holding the line end sought is searched.
+constexpr std::size_t SkipBlock = 4096;
+
 }  // namespace
 
 std::size_t StringSource::Read(char* buffer, std::size_t size)
@@ -21,7 +47,9 @@ std::size_t StringSource::Read(char* buffer, std::size_t size)
 }
 
 LineReader::LineReader(ByteSource& source, std::size_t bufferSize)
-    : source_(source), buffer_(std::max<std::size_t>(bufferSize, 1))
+    : source_(source),
+      buffer_(new char[std::max<std::size_t>(bufferSize, 1)]),
+      capacity_(std::max<std::size_t>(bufferSize, 1))
 {
 }
 
@@ -43,16 +71,24 @@ void LineReader::SkipLines(std::uint64_t count)
         if (position_ == filled_ && !Refill()) return;
         // Only CRs end lines before the text's end, so counting them is enough; the
         // LF after the last one is passed by PassLineEnd.
-        const char* next = buffer_.data() + position_;
-        const char* stop = buffer_.data() + textEnd_;
+        const char* next = buffer_.get() + position_;
+        const char* stop = buffer_.get() + textEnd_;
         while (next < stop) {
-            const auto* cr = static_cast<const char*>(std::memchr(next, CarriageReturn, static_cast<std::size_t>(stop - next)));
-            if (!cr) break;
-            if (--count == 0) {
-                position_ = static_cast<std::size_t>(cr - buffer_.data());
-                return PassLineEnd();
+            const char* blockEnd = next + std::min<std::size_t>(SkipBlock, static_cast<std::size_t>(stop - next));
+            const std::uint64_t inBlock = CountCarriageReturns(next, blockEnd);
+            if (inBlock < count) {
+                count -= inBlock;
+                next = blockEnd;
+                continue;
             }
-            next = cr + 1;
+            for (;;) {
+                const auto* cr = static_cast<const char*>(std::memchr(next, CarriageReturn, static_cast<std::size_t>(blockEnd - next)));
+                if (--count == 0) {
+                    position_ = static_cast<std::size_t>(cr - buffer_.get());
+                    return PassLineEnd();
+                }
+                next = cr + 1;
+            }
         }
         position_ = textEnd_;
         if (textEnd_ < filled_) {
@@ -66,13 +102,13 @@ bool LineReader::Refill()
 {
     if (ended_) return false;
     position_ = 0;
-    filled_ = source_.Read(buffer_.data(), buffer_.size());
+    filled_ = source_.Read(buffer_.get(), capacity_);
     if (filled_ == 0) {
         ended_ = true;
         return false;
     }
-    const auto* ctrlZ = static_cast<const char*>(std::memchr(buffer_.data(), CtrlZ, filled_));
-    textEnd_ = ctrlZ ? static_cast<std::size_t>(ctrlZ - buffer_.data()) : filled_;
+    const auto* ctrlZ = static_cast<const char*>(std::memchr(buffer_.get(), CtrlZ, filled_));
+    textEnd_ = ctrlZ ? static_cast<std::size_t>(ctrlZ - buffer_.get()) : filled_;
     return true;
 }
 
@@ -80,7 +116,7 @@ void LineReader::ScanLine(std::string* line, std::size_t limit)
 {
     while (!ended_) {
         if (position_ == filled_ && !Refill()) return;
-        const char* start = buffer_.data() + position_;
+        const char* start = buffer_.get() + position_;
         const auto span = textEnd_ - position_;
         const auto* cr = static_cast<const char*>(std::memchr(start, CarriageReturn, span));
         const std::size_t length = cr ? static_cast<std::size_t>(cr - start) : span;

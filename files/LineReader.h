@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,9 @@ private:
     bool Refill();
 
     ByteSource& source_;
-    std::vector<char> buffer_;
+    // Left uninitialised: only the bytes a read filled are ever looked at.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_;
     std::size_t position_ = 0;
     std::size_t filled_ = 0;
     // Where the text ends in this buffer: at its first Ctrl+Z, or at `filled_`.

@@ -101,6 +101,36 @@ TEST(LineReaderTest, SkippingManyLinesLandsWhereSkippingOneByOneDoes)
     }
 }
 
+TEST(LineReaderTest, SkippingThousandsOfLinesAcrossBlocksAndBuffersLandsWhereOneByOneDoes)
+{
+    // Lines of 0 to 40 bytes with every kind of ending, enough to span many blocks of the skip.
+    std::string text;
+    std::uint32_t seed = 7;
+    const auto next = [&seed](std::uint32_t bound) { return (seed = seed * 1103515245u + 12345u) / 65536u % bound; };
+    for (int line = 0; line < 3000; ++line) {
+        text += std::string(next(41), static_cast<char>('a' + next(26)));
+        const char* endings[] = {"\r", "\r\n", "\n", "\r\r\n"};
+        text += endings[next(4)];
+    }
+    const std::string withCtrlZ = text.substr(0, 50000) + "\x1a" + text.substr(50000);
+    // Nothing but line ends: every byte of a block counts.
+    const std::string emptyLines = std::string(10000, '\r') + "last";
+    for (const std::string* bytes : {static_cast<const std::string*>(&text), &withCtrlZ, &emptyLines}) {
+        for (std::size_t bufferSize : {7, 4096, 65536}) {
+            for (std::uint64_t skip : {15, 16, 17, 255, 256, 1000, 2999, 3500, 4000, 9999, 10000}) {
+                StringSource one(*bytes), many(*bytes);
+                LineReader byOne(one, bufferSize), byMany(many, bufferSize);
+                for (std::uint64_t i = 0; i < skip; ++i) byOne.SkipLine();
+                byMany.SkipLines(skip);
+                const auto where = ::testing::PrintToString(bytes->substr(0, 12)) + " buffer " + std::to_string(bufferSize) +
+                                   " skip " + std::to_string(skip);
+                EXPECT_EQ(byMany.ReadLine(), byOne.ReadLine()) << where;
+                EXPECT_EQ(byMany.AtEnd(), byOne.AtEnd()) << where;
+            }
+        }
+    }
+}
+
 TEST(LineReaderTest, SkippingStopsReadingAtTheEndOfTheText)
 {
     CountingSource source("NAME\r\nHWL\r\n2000000000\r\nCAT\r\nDOG\r\nEMU\r\n");
