@@ -2,9 +2,8 @@
 #include "windows/spel.h"
 
 #include "game/Series.h"
-#include "tests/core/TempFolder.h"
 #include "tests/windows/ModalDriver.h"
-#include "tests/windows/ScriptedDialogs.h"
+#include "tests/windows/StartedGame.h"
 #include "windows/Gauge.h"
 #include "windows/HelpViewer.h"
 #include "windows/Panel.h"
@@ -22,11 +21,6 @@
 namespace tarvolin {
 namespace {
 
-using testing::CurrentDirectoryGuard;
-using testing::MouseClick;
-using testing::ScriptedDialogs;
-using testing::TempFolder;
-
 constexpr char AnimalsList[] = "Animals\r\nHWL\r\n3\r\nCAT\r\nDOG\r\nEMU\r\n";
 // Letters in none of CAT, DOG and EMU: ten of them lose any word of the list.
 constexpr char MissingLetters[] = "BFHIJKLNPQ";
@@ -37,28 +31,12 @@ QString LetterButtonName(char letter)
 }
 
 // Builds the program as its program block does, in a fresh current folder.
-class SpelWindow : public ::testing::Test {
+class SpelWindow : public testing::StartedGame {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::current_path(folder.path());
-        SetProgramStartValues(state, 20240607);
-    }
-
-    void TearDown() override { window.reset(); }
-
     void WriteAnimalsList(const std::string& listName = "animals.hwl")
     {
         folder.Write(listName, AnimalsList);
         folder.Write("Tarvolin.ini", folder.File(listName) + "\r\n3\r\n*** DO NOT EDIT ***\r\n");
-    }
-
-    void StartProgram()
-    {
-        window = std::make_unique<ROdivuv>(state, table, dialogs);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     template <class Control = QWidget>
@@ -66,15 +44,7 @@ protected:
     {
         return window->findChild<Control*>(name, Qt::FindDirectChildrenOnly);
     }
-    QPushButton* button(const QString& name) const { return control<QPushButton>(name); }
-    QPushButton* letter(char c) const { return button(LetterButtonName(c)); }
     QString caption(const QString& panelName) const { return control<TPanel>(panelName)->caption(); }
-
-    void Click(const QString& buttonName) { MouseClick(button(buttonName)); }
-    void ClickLetters(const char* letters)
-    {
-        for (const char* c = letters; *c; ++c) MouseClick(letter(*c));
-    }
 
     // Keys as the keyboard gives them: to the focused widget, shortcuts first.
     void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -97,13 +67,6 @@ protected:
         const QImage picture = LoadPicture(QStringLiteral(":/BITMAP%1").arg(stage), 1.0).toImage().convertToFormat(QImage::Format_RGB32);
         return !picture.isNull() && shown == picture;
     }
-
-    CurrentDirectoryGuard directoryGuard;
-    TempFolder folder;
-    ScriptedDialogs dialogs;
-    TGameState state;
-    THighScoreTable table;
-    std::unique_ptr<ROdivuv> window;
 };
 
 // Which buttons can be pressed, as the states of the main window name them.
