@@ -38,8 +38,10 @@ QIcon ProgramIcon()
     // Added as pictures, not as files: from a file name without a suffix QIcon would look up
     // its type in the MIME database and load the image-format plugins.
     QIcon icon;
-    // 32 and 64 are the icon's own size and its @2x picture.
-    for (const char* name : {":/MAINICON-16", ":/MAINICON", ":/MAINICON-48", ":/MAINICON@2x", ":/MAINICON-128", ":/MAINICON-256"})
+    // The sizes a title bar, task bar or window switcher draws; 32 and 64 are the icon's own
+    // size and its @2x picture. The larger ones come from the installed icon theme: handed to
+    // the window system with every window, they would cost more start-up than all else.
+    for (const char* name : {":/MAINICON-16", ":/MAINICON", ":/MAINICON-48", ":/MAINICON@2x"})
         icon.addPixmap(LoadPicture(QString::fromLatin1(name), 1.0));
     return icon;
 }
