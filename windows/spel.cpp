@@ -20,7 +20,9 @@
 #include "ui_spel.h"
 
 #include <QKeyEvent>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <vector>
@@ -289,7 +291,23 @@ bool ROdivuv::event(QEvent* event)
         deactivatedOnce_ = true;
         focusBeforeDeactivation_ = focusWidget();
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    // Once the window is first on the screen, and only then, so that showing it waits for nothing.
+    if (event->type() == QEvent::UpdateRequest && !firstWordPrepared_) {
+        firstWordPrepared_ = true;
+        QMetaObject::invokeMethod(this, &ROdivuv::prepareFirstWord, Qt::QueuedConnection);
+    }
+    return handled;
+}
+
+void ROdivuv::prepareFirstWord()
+{
+    // The word panel's font is the one font the window does not show at start-up. Loading it and
+    // its glyphs now, while the player reads the window, spares the first word that wait.
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setFont(Panel1->font());
+    painter.drawText(0, 0, QStringLiteral("*ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
 }
 
 bool ROdivuv::eventFilter(QObject* watched, QEvent* event)

@@ -86,6 +86,7 @@ private:
     void loadPictures();
     void connectHandlers();
     void createHighScoreWindow();
+    void prepareFirstWord();
 
     // What a player action works on.
     TGame game();
@@ -106,6 +107,8 @@ private:
     // back (after a message box, say) gives the focus to no button when none had it.
     QPointer<QWidget> focusBeforeDeactivation_;
     bool deactivatedOnce_ = false;
+    // Whether the word panel's font has been loaded ahead of the first word.
+    bool firstWordPrepared_ = false;
     // Speaks the news of Go! and of each guess through the word panel.
     TAnnouncer* announcer_ = nullptr;
     // The letter the last click guessed, for its news.
