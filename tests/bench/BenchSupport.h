@@ -2,6 +2,8 @@
 // itself, and the rows of the one table `make bench` prints.
 #pragma once
 
+#include "tests/core/TempFolder.h"
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -43,29 +45,8 @@ inline double Median(std::vector<double> values)
 }
 
 // A fresh folder under the temporary directory, removed with everything in it when the
-// benchmark ends, also when a step throws.
-class BenchFolder {
-public:
-    BenchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarvolin-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+// benchmark ends, also when a step throws: the tests' own.
+using BenchFolder = tarvolin::testing::TempFolder;
 
 // How a figure is held against its floor.
 enum class Rule {
