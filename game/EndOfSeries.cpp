@@ -1,6 +1,8 @@
 // The end of a 50-word series: the last word, the ranking, an entry or a message, a new game.
 #include "game/Events.h"
 
+#include "game/ActionSteps.h"
+
 #include "game/Series.h"
 #include "game/Texts.h"
 

@@ -60,7 +60,4 @@ struct TGameState {
     RandomGenerator Random;
 };
 
-// The text the word panel shows for the mask: its cells before the first zero cell.
-std::string MaskText(const TGameState& state);
-
 }  // namespace tarvolin

@@ -1,6 +1,8 @@
 // Go!: draws a random word from the current list and opens it for play.
 #include "game/Events.h"
 
+#include "game/ActionSteps.h"
+
 #include "files/Errors.h"
 #include "files/IntegerText.h"
 #include "files/Settings.h"
@@ -10,14 +12,16 @@
 
 namespace tarvolin {
 
-void GoClick(TGameState& state, MainWindowOps& window)
+void GoClick(TGame& game)
 {
+    TGameState& state = game.state;
+    MainWindowOps& window = game.window;
     RunReportingErrors(window, [&] {
         // A failing draw ends Go! here: no word opens and Go! stays enabled.
         DrawWord(state, window);
-        window.SetCaption(Caption::Panel1, MaskText(state));
+        window.SetCaption(Caption::Word, MaskText(state));
         state.WordInPlay = true;
-        window.SetButtonEnabled(CommandButton::Start, false);
+        window.SetButtonEnabled(CommandButton::Go, false);
         if (!state.StagesLoaded) window.LoadStagePictures();
         state.StagesLoaded = true;
         window.DrawStage(0);
@@ -28,7 +32,7 @@ void GoClick(TGameState& state, MainWindowOps& window)
 
 void DrawWord(TGameState& state, MainWindowOps& window)
 {
-    window.SetCaption(Caption::Panel3, "GO through 50 words for highscore.");
+    window.SetCaption(Caption::Message, "GO through 50 words for highscore.");
     // Nothing is cached: each draw reads the settings and the list again.
     const TSettings settings = ReadSettings(SettingsPath(state.StartDir));
 

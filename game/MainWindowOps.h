@@ -8,15 +8,17 @@
 
 namespace tarvolin {
 
-enum class Caption { Panel1, Panel2, Panel3, Guess, Window };
-enum class CommandButton { Start, About, New, Button27 };
+// The main window's captions: the word panel, the score, the message line, the statistics and
+// the window's title.
+enum class Caption { Word, Score, Message, Statistics, Window };
+// The five command buttons. The game enables and disables all but Wordlist, which is always usable.
+enum class CommandButton { Go, Help, Wordlist, New, Scores };
 enum class MessageKind { Warning, Error, Information, Confirm };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageResult { Ok, Yes, No, Cancel };
 
 class MainWindowOps : public ErrorReporter {
 public:
-    // Panel1 is the word panel, Panel2 the score, Panel3 the message line, Guess the statistics.
     virtual void SetCaption(Caption which, const std::string& text) = 0;
     virtual void SetGaugeProgress(int percent) = 0;
     virtual void SetButtonEnabled(CommandButton which, bool enabled) = 0;

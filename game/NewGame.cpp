@@ -5,12 +5,12 @@
 
 namespace tarvolin {
 
-void NewGameClick(TGameState& state, MainWindowOps& window)
+void NewGameClick(TGame& game)
 {
-    RunReportingErrors(window, [&] {
-        const auto answer = window.ShowMessage(MessageKind::Confirm, MessageButtons::YesNo,
+    RunReportingErrors(game.window, [&] {
+        const auto answer = game.window.ShowMessage(MessageKind::Confirm, MessageButtons::YesNo,
                                                "Are you sure you want to start a new game?");
-        if (answer == MessageResult::Yes) ResetGame(state, window);
+        if (answer == MessageResult::Yes) ResetGame(game.state, game.window);
     });
 }
 

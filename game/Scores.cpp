@@ -1,6 +1,8 @@
 // The Scores button and the high-score window: showing, loading and saving the table.
 #include "game/Events.h"
 
+#include "game/ActionSteps.h"
+
 #include "files/FileSystem.h"
 
 namespace tarvolin {
@@ -24,8 +26,11 @@ void ScoresClick(TGame& game)
     });
 }
 
-void HighScoreWindowShown(TGameState& state, THighScoreTable& table, HighScoreWindowOps& scores)
+void HighScoreWindowShown(TGame& game)
 {
+    TGameState& state = game.state;
+    THighScoreTable& table = game.table;
+    HighScoreWindowOps& scores = game.scores;
     scores.SetTitle("Tarvolin HighScores - " + state.WordListName);
     // The grid shows whatever was read, also when the load fails part-way.
     struct ShowOnExit {
@@ -36,12 +41,14 @@ void HighScoreWindowShown(TGameState& state, THighScoreTable& table, HighScoreWi
     RunReportingErrors(scores, [&] { LoadHighScores(state, table); });
 }
 
-void SaveAndCloseClick(TGameState& state, const THighScoreTable& table, HighScoreWindowOps& scores)
+void SaveAndCloseClick(TGame& game)
 {
+    const TGameState& state = game.state;
+    HighScoreWindowOps& scores = game.scores;
     // A failed save leaves the window open, so the button can try again.
     RunReportingErrors(scores, [&] {
         ChangeDirectory(state.StartDir);
-        SaveHighScoreFile(HighScorePath(state), table);
+        SaveHighScoreFile(HighScorePath(state), game.table);
         scores.Close();
     });
 }

@@ -33,13 +33,13 @@ void SettleGuess(TGame& game)
         CheckScoreBelowZero(state, game.window);
         if (state.WordsPlayed == SeriesLength) state.SeriesDone = true;
     }
-    game.window.SetCaption(Caption::Panel1, MaskText(state));
-    game.window.SetCaption(Caption::Panel2, ScoreText(state.Score));
+    game.window.SetCaption(Caption::Word, MaskText(state));
+    game.window.SetCaption(Caption::Score, ScoreText(state.Score));
     if (state.StageChanged) {
         DrawStage(state, game.window);
         if (state.MissCount == MaxMisses) {
             state.WordInPlay = false;
-            game.window.SetCaption(Caption::Panel1, state.LastWord);
+            game.window.SetCaption(Caption::Word, state.LastWord);
         }
     }
     if (state.SeriesDone) EndOfSeries(game);
@@ -48,10 +48,10 @@ void SettleGuess(TGame& game)
 void UpdateStatistics(TGameState& state, MainWindowOps& window)
 {
     BuildStatsText(state);
-    window.SetCaption(Caption::Guess, state.StatsText);
+    window.SetCaption(Caption::Statistics, state.StatsText);
     const auto percent = state.WordsPlayed > 0 ? 100LL * state.WordsGuessed / state.WordsPlayed : 0LL;
     window.SetGaugeProgress(static_cast<int>(percent));
-    window.SetButtonEnabled(CommandButton::Start, true);
+    window.SetButtonEnabled(CommandButton::Go, true);
 }
 
 void BuildStatsText(TGameState& state)
@@ -74,17 +74,17 @@ void ResetGame(TGameState& state, MainWindowOps& window)
     BuildStatsText(state);
     state.SecretWord = "";
     state.LastWord = "";
-    window.SetCaption(Caption::Panel1, "");
+    window.SetCaption(Caption::Word, "");
     state.Mask.fill('\0');
     state.Score = StartScore;
     state.StageChanged = true;
     state.WordDone = true;
     state.WordInPlay = false;
     state.MissCount = 0;
-    window.SetCaption(Caption::Guess, state.StatsText);
+    window.SetCaption(Caption::Statistics, state.StatsText);
     window.SetGaugeProgress(0);
-    window.SetButtonEnabled(CommandButton::Start, true);
-    window.SetCaption(Caption::Panel2, ScoreText(StartScore));
+    window.SetButtonEnabled(CommandButton::Go, true);
+    window.SetCaption(Caption::Score, ScoreText(StartScore));
     DrawStage(state, window);
     state.SeriesDone = false;
     state.LettersEnabled = false;

@@ -1,4 +1,4 @@
-// Start-up: the list of the previous run, or the no-list state.
+// Startup: the list of the previous run, or the no-list state.
 #include "game/Events.h"
 
 #include "files/FileSystem.h"
@@ -8,8 +8,22 @@
 
 namespace tarvolin {
 
-void StartUp(TGameState& state, MainWindowOps& window)
+namespace {
+
+// "Please choose a wordlist to play.": only the Wordlist button stays usable.
+void EnterNoListState(TGameState& state, MainWindowOps& window)
 {
+    window.SetCaption(Caption::Message, "Please choose a wordlist to play.");
+    SetCommandButtonsEnabled(window, false);
+    state.NoWordList = true;
+}
+
+}  // namespace
+
+void StartUp(TGame& game)
+{
+    TGameState& state = game.state;
+    MainWindowOps& window = game.window;
     RunReportingErrors(window, [&] {
         // Taken before any file is opened: the game's own files always live here.
         state.StartDir = CurrentDirectory();
@@ -23,17 +37,10 @@ void StartUp(TGameState& state, MainWindowOps& window)
         if (!name) return EnterNoListState(state, window);
 
         state.WordListName = *name;
-        window.SetCaption(Caption::Panel3, PlayingWithText(*name));
+        window.SetCaption(Caption::Message, PlayingWithText(*name));
         window.SetCaption(Caption::Window, WindowCaptionFor(*name));
         ChangeDirectory(state.StartDir);
     });
-}
-
-void EnterNoListState(TGameState& state, MainWindowOps& window)
-{
-    window.SetCaption(Caption::Panel3, "Please choose a wordlist to play.");
-    SetCommandButtonsEnabled(window, false);
-    state.NoWordList = true;
 }
 
 }  // namespace tarvolin

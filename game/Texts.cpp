@@ -15,7 +15,7 @@ std::string PlayingWithText(const std::string& listName)
 
 void SetCommandButtonsEnabled(MainWindowOps& window, bool enabled)
 {
-    for (auto button : {CommandButton::About, CommandButton::New, CommandButton::Button27, CommandButton::Start})
+    for (auto button : {CommandButton::Help, CommandButton::New, CommandButton::Scores, CommandButton::Go})
         window.SetButtonEnabled(button, enabled);
 }
 

@@ -1,6 +1,8 @@
 // Spoken news of the word in play, built from the game state.
 #include "windows/Announcements.h"
 
+#include "game/Word.h"
+
 namespace tarvolin {
 namespace {
 

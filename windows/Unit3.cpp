@@ -21,11 +21,11 @@ constexpr int GridColumns = 4;
 constexpr int GridRows = HighScoreRows + 1;
 }  // namespace
 
-TForm3::TForm3(TGameState& state, THighScoreTable& table, DialogProvider& dialogs, QWidget* parent)
-    : QDialog(parent), state_(state), table_(table), dialogs_(dialogs), ui_(std::make_unique<Ui::Form3>())
+TForm3::TForm3(TGameState& state, THighScoreTable& table, MainWindowOps& mainWindow, DialogProvider& dialogs,
+               QWidget* parent)
+    : QDialog(parent), game_{state, table, mainWindow, *this}, dialogs_(dialogs), ui_(std::make_unique<Ui::Form3>())
 {
     createControls();
-    FormCreate();
 }
 
 TForm3::~TForm3() = default;
@@ -33,27 +33,25 @@ TForm3::~TForm3() = default;
 void TForm3::createControls()
 {
     ui_->setupUi(this);
-    StringGrid1 = ui_->StringGrid1;
-    Button1 = ui_->Button1;
     ApplyWindowLook(*this, ClientSize);
-    StringGrid1->setGridSize(GridColumns, GridRows);
-    StringGrid1->setDefaultRowHeight(18);
-    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    ui_->StringGrid1->setGridSize(GridColumns, GridRows);
+    ui_->StringGrid1->setDefaultRowHeight(18);
+    connect(ui_->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 }
 
 void TForm3::FormCreate()
 {
-    StringGrid1->setColumnWidths({25, 170, 60, 35});
-    for (int rank = 1; rank <= HighScoreRows; ++rank) StringGrid1->setCell(0, rank, QString::number(rank) + ".");
-    StringGrid1->setCell(1, 0, "Name");
-    StringGrid1->setCell(2, 0, "Score");
-    StringGrid1->setCell(3, 0, "# / 50");
-    HighScoreWindowShown(state_, table_, *this);
+    ui_->StringGrid1->setColumnWidths({25, 170, 60, 35});
+    for (int rank = 1; rank <= HighScoreRows; ++rank) ui_->StringGrid1->setCell(0, rank, QString::number(rank) + ".");
+    ui_->StringGrid1->setCell(1, 0, "Name");
+    ui_->StringGrid1->setCell(2, 0, "Score");
+    ui_->StringGrid1->setCell(3, 0, "# / 50");
+    HighScoreWindowShown(game_);
 }
 
 void TForm3::Button1Click()
 {
-    SaveAndCloseClick(state_, table_, *this);
+    SaveAndCloseClick(game_);
 }
 
 void TForm3::SetTitle(const std::string& title)
@@ -63,16 +61,16 @@ void TForm3::SetTitle(const std::string& title)
 
 void TForm3::SetButtonCaption(const std::string& caption)
 {
-    Button1->setText(ToDisplay(caption));
+    ui_->Button1->setText(ToDisplay(caption));
 }
 
 void TForm3::ShowTable(const THighScoreTable& table)
 {
     for (int rank = 1; rank <= HighScoreRows; ++rank) {
         const THighScoreRow& row = table[rank - 1];
-        StringGrid1->setCell(1, rank, ToDisplay(row.Name));
-        StringGrid1->setCell(2, rank, ToDisplay(row.Score));
-        StringGrid1->setCell(3, rank, ToDisplay(row.Guessed));
+        ui_->StringGrid1->setCell(1, rank, ToDisplay(row.Name));
+        ui_->StringGrid1->setCell(2, rank, ToDisplay(row.Score));
+        ui_->StringGrid1->setCell(3, rank, ToDisplay(row.Guessed));
     }
 }
 
@@ -93,12 +91,12 @@ void TForm3::ReportError(const std::string& text)
 
 QString TForm3::ButtonCaption() const
 {
-    return Button1->text();
+    return ui_->Button1->text();
 }
 
 QString TForm3::CellText(int column, int row) const
 {
-    return StringGrid1->cell(column, row);
+    return ui_->StringGrid1->cell(column, row);
 }
 
 void TForm3::showEvent(QShowEvent* event)

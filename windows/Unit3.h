@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/HighScores.h"
+#include "game/Game.h"
 #include "game/GameState.h"
 #include "game/HighScoreWindowOps.h"
 
@@ -25,8 +26,10 @@ class TForm3 : public QDialog, public HighScoreWindowOps {
 public:
     static constexpr QSize ClientSize{317, 251};
 
-    // Created hidden; its creation handler loads the table of the list named at start-up.
-    TForm3(TGameState& state, THighScoreTable& table, DialogProvider& dialogs, QWidget* parent = nullptr);
+    // Created hidden. Its owner runs the creation handler once start-up has named the list,
+    // since the handler loads that list's table.
+    TForm3(TGameState& state, THighScoreTable& table, MainWindowOps& mainWindow, DialogProvider& dialogs,
+           QWidget* parent = nullptr);
     ~TForm3() override;
 
     // Creation and every showing: column widths, grid labels, caption and the current list's table.
@@ -52,12 +55,11 @@ protected:
 private:
     void createControls();
 
-    TGameState& state_;
-    THighScoreTable& table_;
+    // What the window's handlers work on; this window is its high-score window.
+    TGame game_;
     DialogProvider& dialogs_;
+    // The controls, by their designer names.
     std::unique_ptr<Ui::Form3> ui_;
-    TStringGrid* StringGrid1 = nullptr;
-    QPushButton* Button1 = nullptr;
 };
 
 }  // namespace tarvolin

@@ -61,8 +61,9 @@ ROdivuv::ROdivuv(TGameState& state, THighScoreTable& table, DialogProvider& dial
     stackControls();
     loadPictures();
     connectHandlers();
-    WelkeList();
     createHighScoreWindow();
+    WelkeList();
+    Form3->FormCreate();
 }
 
 ROdivuv::~ROdivuv() = default;
@@ -70,64 +71,49 @@ ROdivuv::~ROdivuv() = default;
 void ROdivuv::createControls()
 {
     ui_->setupUi(this);
-    Image1 = ui_->Image1;
-    Gauge1 = ui_->Gauge1;
-    PaintBox1 = ui_->PaintBox1;
-    Bevel2 = ui_->Bevel2;
-    Image2 = ui_->Image2;
-    Buttons = {ui_->Button1,  ui_->Button2,  ui_->Button3,  ui_->Button4,  ui_->Button5,  ui_->Button6,
-               ui_->Button7,  ui_->Button8,  ui_->Button9,  ui_->Button10, ui_->Button11, ui_->Button12,
-               ui_->Button13, ui_->Button14, ui_->Button15, ui_->Button16, ui_->Button17, ui_->Button18,
-               ui_->Button19, ui_->Button20, ui_->Button21, ui_->Button22, ui_->Button23, ui_->Button24,
-               ui_->Button25, ui_->Button26};
-    Panel1 = ui_->Panel1;
-    Panel2 = ui_->Panel2;
-    Panel3 = ui_->Panel3;
-    Guess = ui_->Guess;
-    About = ui_->About;
-    Start = ui_->Start;
-    Help = ui_->Help;
-    Button27 = ui_->Button27;
-    New = ui_->New;
 
     ApplyWindowLook(*this, QSize(ClientWidth, ClientHeight));
-    Panel1->setFont(WordPanelFont());
-    UseBlackTextOnLightFace(*Panel1);
+    ui_->Panel1->setFont(WordPanelFont());
+    UseBlackTextOnLightFace(*ui_->Panel1);
 
-    for (QPushButton* button : Buttons) DescribeLetterButton(*button, LetterState::NotUsed);
-    for (QPushButton* button : {Start, About, Help, Button27, New}) DescribeCommandButton(*button);
-    announcer_ = new TAnnouncer(*Panel1, *PaintBox1);
-    Panel1->setAccessibleName(SpokenWordPanel(""));
+    for (QPushButton* button : letterButtons()) DescribeLetterButton(*button, LetterState::NotUsed);
+    for (QPushButton* button : {ui_->Start, ui_->About, ui_->Help, ui_->Button27, ui_->New})
+        DescribeCommandButton(*button);
+    announcer_ = new TAnnouncer(*ui_->Panel1, *ui_->PaintBox1);
+    ui_->Panel1->setAccessibleName(SpokenWordPanel(""));
 }
 
 void ROdivuv::stackControls()
 {
     // Bottom to top; every button and panel lies above the pictures, bevels, gauge and status box.
     // Raising in this order keeps it so whatever order the layout file lists the controls in.
-    std::vector<QWidget*> order{Image1, Gauge1, ui_->Bevel1, PaintBox1, Bevel2, Image2};
-    order.insert(order.end(), Buttons.begin(), Buttons.end());
-    order.insert(order.end(), {Panel1, About, Start, Guess, Panel2, Help, Button27, Panel3, New});
-    for (QWidget* control : order) control->raise();
+    using Controls = std::initializer_list<QWidget*>;
+    for (QWidget* control : Controls{ui_->Image1, ui_->Gauge1, ui_->Bevel1, ui_->PaintBox1, ui_->Bevel2, ui_->Image2})
+        control->raise();
+    for (QPushButton* letter : letterButtons()) letter->raise();
+    for (QWidget* control : Controls{ui_->Panel1, ui_->About, ui_->Start, ui_->Guess, ui_->Panel2, ui_->Help,
+                                     ui_->Button27, ui_->Panel3, ui_->New})
+        control->raise();
 }
 
 void ROdivuv::loadPictures()
 {
     const qreal ratio = devicePixelRatioF();
-    Image1->setPixmap(LoadPicture(QStringLiteral(":/background"), ratio));
-    Image2->setPixmap(LoadPicture(QStringLiteral(":/title"), ratio));
+    ui_->Image1->setPixmap(LoadPicture(QStringLiteral(":/background"), ratio));
+    ui_->Image2->setPixmap(LoadPicture(QStringLiteral(":/title"), ratio));
 }
 
 void ROdivuv::connectHandlers()
 {
     for (int i = 0; i < LetterCount; ++i) {
         const char letter = static_cast<char>('A' + i);
-        connect(Buttons[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, letter] { ButtonClick(letter); });
+        connect(letterButtons()[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, letter] { ButtonClick(letter); });
     }
-    connect(Start, &QPushButton::clicked, this, &ROdivuv::StartClick);
-    connect(New, &QPushButton::clicked, this, &ROdivuv::NewClick);
-    connect(Help, &QPushButton::clicked, this, &ROdivuv::HelpClick);
-    connect(About, &QPushButton::clicked, this, &ROdivuv::AboutClick);
-    connect(Button27, &QPushButton::clicked, this, &ROdivuv::Button27Click);
+    connect(ui_->Start, &QPushButton::clicked, this, &ROdivuv::StartClick);
+    connect(ui_->New, &QPushButton::clicked, this, &ROdivuv::NewClick);
+    connect(ui_->Help, &QPushButton::clicked, this, &ROdivuv::HelpClick);
+    connect(ui_->About, &QPushButton::clicked, this, &ROdivuv::AboutClick);
+    connect(ui_->Button27, &QPushButton::clicked, this, &ROdivuv::Button27Click);
 
     // Keys typed on a focused button come here first, so a letter button never reacts to its letter.
     for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(this);
@@ -135,7 +121,7 @@ void ROdivuv::connectHandlers()
 
 void ROdivuv::createHighScoreWindow()
 {
-    Form3 = new TForm3(state_, table_, dialogs_, this);
+    Form3 = new TForm3(state_, table_, *this, dialogs_, this);
 }
 
 TGame ROdivuv::game()
@@ -143,18 +129,28 @@ TGame ROdivuv::game()
     return TGame{state_, table_, *this, *Form3};
 }
 
+std::array<QPushButton*, ROdivuv::LetterCount> ROdivuv::letterButtons() const
+{
+    return {ui_->Button1,  ui_->Button2,  ui_->Button3,  ui_->Button4,  ui_->Button5,  ui_->Button6,  ui_->Button7,
+            ui_->Button8,  ui_->Button9,  ui_->Button10, ui_->Button11, ui_->Button12, ui_->Button13, ui_->Button14,
+            ui_->Button15, ui_->Button16, ui_->Button17, ui_->Button18, ui_->Button19, ui_->Button20, ui_->Button21,
+            ui_->Button22, ui_->Button23, ui_->Button24, ui_->Button25, ui_->Button26};
+}
+
 void ROdivuv::WelkeList()
 {
-    PaintBox1->move(static_cast<int>(Bevel2->width() * 0.5) + Bevel2->x() - HalfPictureWidth,
-                    static_cast<int>(Bevel2->height() * 0.5) + Bevel2->y() - HalfPictureHeight);
-    Image2->move(PaintBox1->pos());
+    ui_->PaintBox1->move(static_cast<int>(ui_->Bevel2->width() * 0.5) + ui_->Bevel2->x() - HalfPictureWidth,
+                    static_cast<int>(ui_->Bevel2->height() * 0.5) + ui_->Bevel2->y() - HalfPictureHeight);
+    ui_->Image2->move(ui_->PaintBox1->pos());
     helpFile_ = HelpFileName;
-    StartUp(state_, *this);
+    TGame current = game();
+    StartUp(current);
 }
 
 void ROdivuv::StartClick()
 {
-    GoClick(state_, *this);
+    TGame current = game();
+    GoClick(current);
     // Only a word that opened has news; a failed draw has its error report.
     if (state_.WordInPlay) announcer_->announce(ToDisplay(NewWordNews(state_)));
 }
@@ -162,23 +158,24 @@ void ROdivuv::StartClick()
 void ROdivuv::LoadStagePictures()
 {
     // The title picture goes for good: from now on the status box shows through, with its own hint.
-    delete Image2;
-    Image2 = nullptr;
+    delete ui_->Image2;
     ui_->Image2 = nullptr;
     std::vector<LazyPicture> pictures;
     for (int stage = 0; stage <= MaxMisses; ++stage)
         pictures.emplace_back(QStringLiteral(":/BITMAP%1").arg(stage), devicePixelRatioF());
-    PaintBox1->setPictures(std::move(pictures));
+    ui_->PaintBox1->setPictures(std::move(pictures));
 }
 
 void ROdivuv::NewClick()
 {
-    NewGameClick(state_, *this);
+    TGame current = game();
+    NewGameClick(current);
 }
 
 void ROdivuv::HelpClick()
 {
-    WordlistClick(state_, *this);
+    TGame current = game();
+    WordlistClick(current);
 }
 
 void ROdivuv::AboutClick()
@@ -207,29 +204,30 @@ void ROdivuv::SetCaption(Caption which, const std::string& text)
     // The message line and the title quote the list's name, which may be very long.
     const QString shown = ToCaption(text);
     switch (which) {
-    case Caption::Panel1:
-        Panel1->setCaption(shown);
-        Panel1->setAccessibleName(SpokenWordPanel(text));
+    case Caption::Word:
+        ui_->Panel1->setCaption(shown);
+        ui_->Panel1->setAccessibleName(SpokenWordPanel(text));
         break;
-    case Caption::Panel2: Panel2->setCaption(shown); break;
-    case Caption::Panel3: Panel3->setCaption(shown); break;
-    case Caption::Guess: Guess->setCaption(shown); break;
+    case Caption::Score: ui_->Panel2->setCaption(shown); break;
+    case Caption::Message: ui_->Panel3->setCaption(shown); break;
+    case Caption::Statistics: ui_->Guess->setCaption(shown); break;
     case Caption::Window: setWindowTitle(shown); break;
     }
 }
 
 void ROdivuv::SetGaugeProgress(int percent)
 {
-    Gauge1->setProgress(percent);
+    ui_->Gauge1->setProgress(percent);
 }
 
 QPushButton* ROdivuv::commandButton(CommandButton which) const
 {
     switch (which) {
-    case CommandButton::Start: return Start;
-    case CommandButton::About: return About;
-    case CommandButton::New: return New;
-    case CommandButton::Button27: return Button27;
+    case CommandButton::Go: return ui_->Start;
+    case CommandButton::Help: return ui_->About;
+    case CommandButton::Wordlist: return ui_->Help;
+    case CommandButton::New: return ui_->New;
+    case CommandButton::Scores: return ui_->Button27;
     }
     return nullptr;
 }
@@ -242,7 +240,7 @@ void ROdivuv::SetButtonEnabled(CommandButton which, bool enabled)
 void ROdivuv::ShowLetterGuessed(char letter, bool inWord)
 {
     if (letter < 'A' || letter > 'Z') return;
-    QPushButton* button = Buttons[static_cast<std::size_t>(letter - 'A')];
+    QPushButton* button = letterButtons()[static_cast<std::size_t>(letter - 'A')];
     SetEnabled(button, false);
     DescribeLetterButton(*button, inWord ? LetterState::InTheWord : LetterState::NotInTheWord);
     guessed_ = Guessed{letter, inWord};
@@ -250,7 +248,7 @@ void ROdivuv::ShowLetterGuessed(char letter, bool inWord)
 
 void ROdivuv::SetLettersEnabled(bool enabled)
 {
-    for (QPushButton* button : Buttons) {
+    for (QPushButton* button : letterButtons()) {
         SetEnabled(button, enabled);
         DescribeLetterButton(*button, LetterState::NotUsed);
     }
@@ -258,7 +256,7 @@ void ROdivuv::SetLettersEnabled(bool enabled)
 
 void ROdivuv::DrawStage(int misses)
 {
-    PaintBox1->showStage(std::clamp(misses, 0, MaxMisses));
+    ui_->PaintBox1->showStage(std::clamp(misses, 0, MaxMisses));
 }
 
 MessageResult ROdivuv::ShowMessage(MessageKind kind, MessageButtons buttons, const std::string& text)
@@ -306,7 +304,7 @@ void ROdivuv::prepareFirstWord()
     // its glyphs now, while the player reads the window, spares the first word that wait.
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&scratch);
-    painter.setFont(Panel1->font());
+    painter.setFont(ui_->Panel1->font());
     painter.drawText(0, 0, QStringLiteral("*ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
 }
 
@@ -359,17 +357,17 @@ void ROdivuv::pressEnter()
         focused->click();
         return;
     }
-    if (Start->isEnabled()) Start->click();
+    if (QPushButton* go = commandButton(CommandButton::Go); go->isEnabled()) go->click();
 }
 
 QPushButton* ROdivuv::commandButtonForKey(int key) const
 {
     switch (key) {
-    case Qt::Key_G: return Start;
-    case Qt::Key_H: return About;
-    case Qt::Key_W: return Help;
-    case Qt::Key_S: return Button27;
-    case Qt::Key_N: return New;
+    case Qt::Key_G: return commandButton(CommandButton::Go);
+    case Qt::Key_H: return commandButton(CommandButton::Help);
+    case Qt::Key_W: return commandButton(CommandButton::Wordlist);
+    case Qt::Key_S: return commandButton(CommandButton::Scores);
+    case Qt::Key_N: return commandButton(CommandButton::New);
     default: return nullptr;
     }
 }

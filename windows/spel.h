@@ -38,8 +38,9 @@ public:
     static constexpr int ClientHeight = 251;
     static constexpr int LetterCount = 26;
 
-    // Builds the window from its layout and runs WelkeList, then creates the high-score
-    // window, hidden, which loads the table of the list WelkeList named.
+    // Builds the window from its layout and creates the high-score window, hidden; runs
+    // WelkeList, then the high-score window's creation handler, which loads the table of the
+    // list WelkeList named.
     ROdivuv(TGameState& state, THighScoreTable& table, DialogProvider& dialogs, QWidget* parent = nullptr);
     ~ROdivuv() override;
 
@@ -60,6 +61,8 @@ public:
     void ButtonClick(char letter);
 
     QString helpFile() const { return helpFile_; }
+    // The button the game knows by this meaning.
+    QPushButton* commandButton(CommandButton which) const;
 
     // Main-window operations.
     void SetCaption(Caption which, const std::string& text) override;
@@ -90,16 +93,18 @@ private:
 
     // What a player action works on.
     TGame game();
+    // The 26 letter buttons, A to Z, from the layout.
+    std::array<QPushButton*, LetterCount> letterButtons() const;
 
     // The keyboard: command letters and Enter. True when the key was taken.
     bool handleKey(QKeyEvent* event);
     void pressEnter();
     QPushButton* commandButtonForKey(int key) const;
-    QPushButton* commandButton(CommandButton which) const;
 
     TGameState& state_;
     THighScoreTable& table_;
     DialogProvider& dialogs_;
+    // The controls, by their designer names.
     std::unique_ptr<Ui::ROdivuv> ui_;
     QPointer<THelpViewer> helpViewer_;
     QString helpFile_;
@@ -117,23 +122,6 @@ private:
         bool inWord;
     };
     std::optional<Guessed> guessed_;
-
-    // The controls, by their designer names.
-    QLabel* Image1 = nullptr;
-    TGauge* Gauge1 = nullptr;
-    TStatusBox* PaintBox1 = nullptr;
-    QWidget* Bevel2 = nullptr;
-    QLabel* Image2 = nullptr;
-    std::array<QPushButton*, LetterCount> Buttons{};
-    TPanel* Panel1 = nullptr;
-    TPanel* Panel2 = nullptr;
-    TPanel* Panel3 = nullptr;
-    TPanel* Guess = nullptr;
-    QPushButton* About = nullptr;
-    QPushButton* Start = nullptr;
-    QPushButton* Help = nullptr;
-    QPushButton* Button27 = nullptr;
-    QPushButton* New = nullptr;
     TForm3* Form3 = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "files/Settings.h"
 #include "files/TextFile.h"
 #include "files/WordList.h"
+#include "game/ActionSteps.h"
 #include "game/Events.h"
 #include "game/Series.h"
 

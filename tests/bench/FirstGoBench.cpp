@@ -8,6 +8,7 @@
 #include "files/Settings.h"
 #include "files/TextFile.h"
 #include "files/WordList.h"
+#include "game/ActionSteps.h"
 #include "game/Events.h"
 #include "game/Series.h"
 #include "windows/Dialogs.h"
@@ -52,7 +53,7 @@ Figures MeasureOnce(const std::string& folder)
     DrawWord(alone, nothing);
     const double drawMs = NowMs() - drawStart;
 
-    auto* go = window.findChild<QPushButton*>(QStringLiteral("Start"));
+    QPushButton* go = window.commandButton(CommandButton::Go);
     const double goStart = NowMs();
     go->click();
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include "BenchSupport.h"
 
 #include "files/HighScores.h"
+#include "game/ActionSteps.h"
 #include "game/Events.h"
 #include "game/Series.h"
 

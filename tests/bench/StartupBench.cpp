@@ -1,4 +1,4 @@
-// Start-up of the game against the bare-Qt floor window, on a private X server: time from
+// Startup of the game against the bare-Qt floor window, on a private X server: time from
 // process start to the window's MapNotify and to its first non-uniform frame, peak memory
 // and threads 1.5 s after start and after a word played with XTest clicks.
 //
@@ -321,9 +321,9 @@ void Report(const std::vector<Sample>& game, const std::vector<Sample>& floor, c
         return Median(values);
     };
     if (!memory) {
-        PrintRow("Start-up to MapNotify, " + label, pick(game, &Sample::mapMs), pick(floor, &Sample::mapMs), "ms",
+        PrintRow("Startup to MapNotify, " + label, pick(game, &Sample::mapMs), pick(floor, &Sample::mapMs), "ms",
                  Rule::AtMostRatio, 1.08);
-        PrintRow("Start-up to first content, " + label, pick(game, &Sample::contentMs), pick(floor, &Sample::contentMs),
+        PrintRow("Startup to first content, " + label, pick(game, &Sample::contentMs), pick(floor, &Sample::contentMs),
                  "ms", Rule::AtMostRatio, 1.05);
         return;
     }

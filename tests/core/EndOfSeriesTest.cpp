@@ -30,15 +30,15 @@ protected:
         std::filesystem::current_path(folder.path());
         folder.Write("one.hwl", "One\r\nHWL\r\n1\r\nA\r\n");
         folder.Write("Tarvolin.ini", folder.File("one.hwl") + "\r\n1\r\n*** DO NOT EDIT ***\r\n");
-        StartUp(state, fake.window);
-        HighScoreWindowShown(state, fake.table, fake.scores);  // its creation at start-up
+        StartUp(fake.game);
+        HighScoreWindowShown(fake.game);  // its creation at start-up
     }
 
     // Fifty one-letter words, all won: 1000 + 50 × (20 + 50) = 4500.
     void PlaySeries()
     {
         for (int word = 0; word < 50; ++word) {
-            GoClick(state, fake.window);
+            GoClick(fake.game);
             LetterClick(fake.game, 'A');
         }
     }
@@ -50,7 +50,7 @@ protected:
     }
     void PressSaveAndClose()
     {
-        fake.scores.whileShown.push_back([this] { SaveAndCloseClick(state, fake.table, fake.scores); });
+        fake.scores.whileShown.push_back([this] { SaveAndCloseClick(fake.game); });
     }
 
     testing::CurrentDirectoryGuard directoryGuard;
@@ -68,7 +68,7 @@ TEST_F(EndOfSeriesTest, GoodSeriesAsksANameShowsTheEntryAndSavesIt)
         shownWhileOpen = fake.scores.shown;
         EXPECT_EQ(fake.scores.buttonCaption, "&Save and Close");
         EXPECT_EQ(fake.scores.title, "Tarvolin HighScores - One");
-        SaveAndCloseClick(state, fake.table, fake.scores);
+        SaveAndCloseClick(fake.game);
     });
     PlaySeries();
 
@@ -81,7 +81,7 @@ TEST_F(EndOfSeriesTest, GoodSeriesAsksANameShowsTheEntryAndSavesIt)
     // A fresh game follows.
     EXPECT_EQ(state.Score, 1000);
     EXPECT_EQ(state.WordsPlayed, 0);
-    EXPECT_EQ(fake.window.caption(Caption::Guess), "0/0 guessed");
+    EXPECT_EQ(fake.window.caption(Caption::Statistics), "0/0 guessed");
     EXPECT_FALSE(fake.window.lettersEnabled);
     EXPECT_TRUE(fake.window.errorReports.empty());
 }

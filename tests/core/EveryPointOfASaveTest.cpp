@@ -207,7 +207,7 @@ std::vector<ActionCase> ActionCases(const testing::TempFolder& folder)
              g.state.HighScoreFileName = "Animals.hsc";
              const auto lines = TableLines("Bartholomew");
              for (int row = 0; row < HighScoreRows; ++row) g.table[row] = {lines[row * 3], lines[row * 3 + 1], lines[row * 3 + 2]};
-             SaveAndCloseClick(g.state, g.table, g.scores);
+             SaveAndCloseClick(g.game);
              return !g.scores.errorReports.empty();
          }},
         {"choosing a list", "Tarvolin.ini", oldSettings, FormatLines({folder.File("new.hwl"), "3", "*** DO NOT EDIT ***"}),
@@ -215,14 +215,14 @@ std::vector<ActionCase> ActionCases(const testing::TempFolder& folder)
              g.state.StartDir = f.path();
              g.state.NoWordList = true;
              g.window.chosenFiles.push_back(f.File("new.hwl"));
-             WordlistClick(g.state, g.window);
+             WordlistClick(g.game);
              return !g.window.messages.empty() || !g.window.errorReports.empty();
          }},
         {"a start-up that writes the first table", "Animals.hsc", "", FormatLines(HighScoreLines(defaults)),
          [](const testing::TempFolder& f, testing::FakeGame& g) {
              std::filesystem::current_path(f.path());
-             StartUp(g.state, g.window);
-             HighScoreWindowShown(g.state, g.table, g.scores);
+             StartUp(g.game);
+             HighScoreWindowShown(g.game);
              // A start-up that could not read its files waits for a list: that, too, the player sees.
              return !g.scores.errorReports.empty() || !g.window.errorReports.empty() || g.state.NoWordList;
          }},

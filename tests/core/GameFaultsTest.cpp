@@ -67,22 +67,22 @@ struct Scene {
         return seen;
     }
     // Program start: the main window's start-up, then the high-score window's creation.
-    std::string Start()
+    std::string StartGame()
     {
         std::filesystem::current_path(start.path());
-        StartUp(game.state, game.window);
-        HighScoreWindowShown(game.state, game.table, game.scores);
+        StartUp(game.game);
+        HighScoreWindowShown(game.game);
         return Seen();
     }
     std::string Go()
     {
-        GoClick(game.state, game.window);
+        GoClick(game.game);
         return Seen();
     }
     std::string Choose(const std::string& path)
     {
         game.window.chosenFiles.push_back(path);
-        WordlistClick(game.state, game.window);
+        WordlistClick(game.game);
         return Seen();
     }
 };
@@ -101,14 +101,14 @@ std::vector<GameFaultCase> GameFaultCases()
         s.lists.Write("Animals.hwl", AnimalsList);
         s.Settings(s.lists.File("Animals.hwl"));
     };
-    const auto start = [](Scene& s) { return s.Start(); };
+    const auto start = [](Scene& s) { return s.StartGame(); };
     // Go! in a game whose start-up named the list of the settings file.
     const auto go = [](Scene& s) {
         s.game.state.StartDir = s.start.path();
         return s.Go();
     };
     const auto startThenGo = [](Scene& s) {
-        s.Start();
+        s.StartGame();
         return s.Go();
     };
     return {
@@ -142,13 +142,13 @@ std::vector<GameFaultCase> GameFaultCases()
          "no list | report: File access denied."},
         {"too many open files at Go!", animals,
          [](Scene& s) {
-             s.Start();
+             s.StartGame();
              return testing::RunInChild([&] { return s.Go(); }, {.noFreeDescriptors = true});
          },
          "list 'Animals' | report: Too many open files."},
         {"a FIFO chosen in the dialog", [](Scene& s) { s.Fifo(s.lists.File("fifo.hwl")); },
          [](Scene& s) {
-             s.Start();
+             s.StartGame();
              return s.Choose(s.lists.File("fifo.hwl"));
          },
          "no list | message: Unable to open FIFO\n\rError was File access denied"},
@@ -158,7 +158,7 @@ std::vector<GameFaultCase> GameFaultCases()
              s.Fifo(s.start.File("Tarvolin.ini"));
          },
          [](Scene& s) {
-             s.Start();
+             s.StartGame();
              return s.Choose(s.lists.File("Animals.hwl"));
          },
          "list '' | message: Unable to open LIST\n\rError was File access denied"},
@@ -170,9 +170,9 @@ std::vector<GameFaultCase> GameFaultCases()
              s.start.Write("Animals.hsc", "Ann\r\n1500\r\n12\r\n");
          },
          [](Scene& s) {
-             s.Start();
+             s.StartGame();
              for (auto& row : s.game.table) row.Name = "Bartholomew";
-             SaveAndCloseClick(s.game.state, s.game.table, s.game.scores);
+             SaveAndCloseClick(s.game.game);
              return s.Seen();
          },
          "list 'Animals' | scores report: I/O error 27.", {.fileSizeLimit = 100}},
@@ -204,7 +204,7 @@ TEST(GameFaultsTest, EachFaultShowsItsTextAndChangesNoFile)
         const std::string seen = testing::RunInChild([&] { return c.action(scene); }, c.child);
         EXPECT_EQ(seen, Placeholders(c.expected, scene)) << c.name;
         auto startAfter = Snapshot(scene.start);
-        // Start-up writes a new list's first table, whole or not at all.
+        // Startup writes a new list's first table, whole or not at all.
         const auto table = startAfter.find("Animals.hsc");
         if (!startBefore.count("Animals.hsc") && table != startAfter.end() &&
             table->second == FormatLines(HighScoreLines(DefaultTable())))
@@ -235,7 +235,7 @@ TEST(GameFaultsTest, GoStopsReadingAtTheEndOfTheListWhateverTheCount)
         testing::CurrentDirectoryGuard cwd;
         scene.lists.Write("Animals.hwl", "Animals\r\nHWL\r\n" + count + "\r\nCAT\r\nDOG\r\nEMU\r\n");
         scene.Settings(scene.lists.File("Animals.hwl"), count);
-        scene.Start();
+        scene.StartGame();
 
         CountingCalls calls;
         {
@@ -258,7 +258,7 @@ TEST(GameFaultsTest, AHugeListNameIsKeptUpToTheLineLimit)
     const std::string name(17 * 1024 * 1024, 'N');
     scene.lists.Write("Huge.hwl", name + "\r\nHWL\r\n3\r\nCAT\r\n");
     scene.Settings(scene.lists.File("Huge.hwl"));
-    scene.Start();
+    scene.StartGame();
     EXPECT_EQ(scene.game.state.WordListName.size(), DefaultLineLimit);
     EXPECT_TRUE(scene.game.window.errorReports.empty());
     EXPECT_TRUE(scene.game.scores.errorReports.empty()) << "its table is made under a name cut to fit";
@@ -271,7 +271,7 @@ TEST(GameFaultsTest, StartUpRemovesWhatAnInterruptedSaveLeftInTheStartFolderOnly
     testing::CurrentDirectoryGuard cwd;
     scene.start.Write(".tarvolin-a1B2c3", "half a table");
     scene.lists.Write(".tarvolin-a1B2c3", "not ours to clear");
-    scene.Start();
+    scene.StartGame();
     EXPECT_FALSE(scene.start.Exists(".tarvolin-a1B2c3"));
     EXPECT_TRUE(scene.lists.Exists(".tarvolin-a1B2c3"));
 }

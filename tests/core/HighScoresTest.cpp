@@ -1,6 +1,7 @@
 // The high-score table: ranking and insertion in memory, loading and saving on real files, odd names.
 #include "files/Errors.h"
 #include "files/HighScores.h"
+#include "game/ActionSteps.h"
 #include "game/Events.h"
 #include "RecordingWindow.h"
 #include "TempFolder.h"
@@ -72,11 +73,12 @@ protected:
         state.EntryScore = score;
         state.EntryGuessed = guessed;
     }
-    // The high-score window's button; its error report, or "no error".
+    // The high-score window's button with these cells; its error report, or "no error".
     std::string Save(const THighScoreTable& cells)
     {
         scores.errorReports.clear();
-        SaveAndCloseClick(state, cells, scores);
+        table = cells;
+        SaveAndCloseClick(game);
         return scores.errorReports.empty() ? "no error" : scores.errorReports.back();
     }
     void Save() { ASSERT_EQ(Save(table), "no error"); }
@@ -85,7 +87,9 @@ protected:
     testing::CurrentDirectoryGuard cwd;  // declared after the folder: restored before it is removed
     TGameState state;
     THighScoreTable table;
-    testing::RecordingScoresWindow scores{state, table};
+    testing::RecordingWindow window;
+    testing::RecordingScoresWindow scores{state, table, window};
+    TGame game{state, table, window, scores};
 };
 
 TEST(HighScoreFormat, ThirtyLinesRoundTripRowByRow)

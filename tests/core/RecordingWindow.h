@@ -104,7 +104,10 @@ public:
 // then the test's step for it (pressing its button, say).
 class RecordingScoresWindow : public HighScoreWindowOps {
 public:
-    RecordingScoresWindow(TGameState& state, THighScoreTable& table) : state_(state), table_(table) {}
+    RecordingScoresWindow(TGameState& state, THighScoreTable& table, MainWindowOps& mainWindow)
+        : game_{state, table, mainWindow, *this}
+    {
+    }
 
     void SetTitle(const std::string& text) override { title = text; }
     void SetButtonCaption(const std::string& caption) override { buttonCaption = caption; }
@@ -123,8 +126,7 @@ public:
     std::deque<std::function<void()>> whileShown;
 
 private:
-    TGameState& state_;
-    THighScoreTable& table_;
+    TGame game_;
 };
 
 // A game with both fakes, the way the main window wires the real ones.
@@ -132,7 +134,7 @@ struct FakeGame {
     TGameState state;
     THighScoreTable table;
     RecordingWindow window;
-    RecordingScoresWindow scores{state, table};
+    RecordingScoresWindow scores{state, table, window};
     TGame game{state, table, window, scores};
 };
 
@@ -144,7 +146,7 @@ inline void tarvolin::testing::RecordingScoresWindow::ShowModally()
 {
     ++showings;
     open = true;
-    HighScoreWindowShown(state_, table_, *this);
+    HighScoreWindowShown(game_);
     if (!whileShown.empty()) {
         const auto step = whileShown.front();
         whileShown.pop_front();

@@ -31,7 +31,7 @@ protected:
     {
         folder.Write("list.hwl", "Test\r\nHWL\r\n1\r\n" + line + "\r\n");
         folder.Write("Tarvolin.ini", folder.File("list.hwl") + "\r\n1\r\n*** DO NOT EDIT ***\r\n");
-        GoClick(state, window);
+        GoClick(fake.game);
         ASSERT_TRUE(window.errorReports.empty()) << window.errorReports.front();
     }
     void Click(const std::string& letters)
@@ -102,8 +102,8 @@ TEST_F(RulesTest, EachOccurrenceOfALetterScoresOnItsOwn)
     EXPECT_EQ(state.Score, 1040);
     EXPECT_FALSE(state.StageChanged);
     EXPECT_EQ(window.guessedLetters, (std::map<char, bool>{{'P', true}}));
-    EXPECT_EQ(window.caption(Caption::Panel1), "*PP**");
-    EXPECT_EQ(window.caption(Caption::Panel2), "Score: 1040");
+    EXPECT_EQ(window.caption(Caption::Word), "*PP**");
+    EXPECT_EQ(window.caption(Caption::Score), "Score: 1040");
 
     Click("ZAL");
     EXPECT_EQ(window.guessedLetters, (std::map<char, bool>{{'P', true}, {'Z', false}, {'A', true}, {'L', true}}));
@@ -131,12 +131,12 @@ TEST_F(RulesTest, WordsSettleWithTheirScoresAndStatistics)
         Go(c.word);
         Click(c.letters);
         EXPECT_EQ(state.Score, c.score) << c.name;
-        EXPECT_EQ(window.caption(Caption::Guess), c.stats) << c.name;
-        EXPECT_EQ(window.caption(Caption::Panel1), c.panel1) << c.name;
-        EXPECT_EQ(window.caption(Caption::Panel2), "Score: " + std::to_string(c.score)) << c.name;
+        EXPECT_EQ(window.caption(Caption::Statistics), c.stats) << c.name;
+        EXPECT_EQ(window.caption(Caption::Word), c.panel1) << c.name;
+        EXPECT_EQ(window.caption(Caption::Score), "Score: " + std::to_string(c.score)) << c.name;
         EXPECT_EQ(window.gauge, c.gauge) << c.name;
         EXPECT_EQ(window.stage, c.stage) << c.name;
-        EXPECT_EQ(window.button(CommandButton::Start), true) << c.name;
+        EXPECT_EQ(window.button(CommandButton::Go), true) << c.name;
         EXPECT_FALSE(state.WordInPlay) << c.name;
         EXPECT_TRUE(window.messages.empty()) << c.name;
     }
@@ -148,7 +148,7 @@ TEST_F(RulesTest, GaugeShowsTheWholePercentOfWordsGuessed)
     PlayWord(false);
     PlayWord(false);
     EXPECT_EQ(window.gauge, 33);
-    EXPECT_EQ(window.caption(Caption::Guess), "1/3 guessed");
+    EXPECT_EQ(window.caption(Caption::Statistics), "1/3 guessed");
     Restart();
     PlayWord(true);
     PlayWord(true);
@@ -167,17 +167,17 @@ TEST_F(RulesTest, NegativeScoreMessageComesBeforeTheDisplaysAreRefreshed)
     EXPECT_EQ(message.kind, MessageKind::Information);
     EXPECT_EQ(message.buttons, MessageButtons::Ok);
     // Statistics already count the lost word; word, score and picture still show the ninth miss.
-    EXPECT_EQ(message.captions.at(Caption::Guess), "0/1 guessed");
+    EXPECT_EQ(message.captions.at(Caption::Statistics), "0/1 guessed");
     EXPECT_EQ(message.gauge, 0);
-    EXPECT_EQ(message.captions.at(Caption::Panel2), "Score: -150");
-    EXPECT_EQ(message.captions.at(Caption::Panel1), "***");
+    EXPECT_EQ(message.captions.at(Caption::Score), "Score: -150");
+    EXPECT_EQ(message.captions.at(Caption::Word), "***");
     EXPECT_EQ(message.stage, 9);
 
     // OK restarts the game.
     EXPECT_EQ(state.Score, 1000);
-    EXPECT_EQ(window.caption(Caption::Guess), "0/0 guessed");
-    EXPECT_EQ(window.caption(Caption::Panel1), "") << "the lost word is not shown after the restart";
-    EXPECT_EQ(window.caption(Caption::Panel2), "Score: 1000");
+    EXPECT_EQ(window.caption(Caption::Statistics), "0/0 guessed");
+    EXPECT_EQ(window.caption(Caption::Word), "") << "the lost word is not shown after the restart";
+    EXPECT_EQ(window.caption(Caption::Score), "Score: 1000");
     EXPECT_EQ(window.stage, 0);
     EXPECT_FALSE(window.lettersEnabled);
 }
@@ -190,8 +190,8 @@ TEST_F(RulesTest, ClosingTheNegativeScoreMessagePlaysOn)
     Click("BDEFGHIJKL");
     EXPECT_EQ(state.Score, -220);
     EXPECT_EQ(state.WordsPlayed, 1);
-    EXPECT_EQ(window.caption(Caption::Panel1), "CAT");
-    EXPECT_EQ(window.caption(Caption::Panel2), "Score: -220");
+    EXPECT_EQ(window.caption(Caption::Word), "CAT");
+    EXPECT_EQ(window.caption(Caption::Score), "Score: -220");
     EXPECT_EQ(window.stage, 10);
 }
 
@@ -200,7 +200,7 @@ TEST_F(RulesTest, OnlyAScoreBelowZeroAtTheEndOfAWordRestarts)
     Go("CAT");
     state.Score = 0;
     Click("B");
-    EXPECT_EQ(window.caption(Caption::Panel2), "Score: -20");
+    EXPECT_EQ(window.caption(Caption::Score), "Score: -20");
     EXPECT_TRUE(window.messages.empty()) << "not in the middle of a word";
 
     // -110 + 60 for the letters + 50 for the word: exactly 0 when the word ends.
@@ -219,7 +219,7 @@ TEST_F(RulesTest, CharactersOtherThanLettersCanNeverBeRevealed)
     EXPECT_EQ(MaskText(state), "NEW*YORK");
     Click("ABCDFGHIJL");
     EXPECT_TRUE(state.WordLost);
-    EXPECT_EQ(window.caption(Caption::Panel1), "NEW YORK");
+    EXPECT_EQ(window.caption(Caption::Word), "NEW YORK");
 
     // Seventeen letters and a space: all 26 letters leave it open with nine misses.
     Go("ABCDEFGH IJKLMNOPQ");
@@ -227,7 +227,7 @@ TEST_F(RulesTest, CharactersOtherThanLettersCanNeverBeRevealed)
     Click("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_FALSE(state.WordDone);
     EXPECT_EQ(state.MissCount, 9);
-    EXPECT_FALSE(window.button(CommandButton::Start).has_value()) << "Go! stays disabled";
+    EXPECT_FALSE(window.button(CommandButton::Go).has_value()) << "Go! stays disabled";
 
     // An empty word is never won either.
     Go("");
@@ -242,13 +242,13 @@ TEST_F(RulesTest, ClicksAfterTheTenthMissChangeNothingButRedraw)
     const int score = state.Score;
     const int draws = window.drawCount;
     window.guessedLetters.clear();
-    window.SetCaption(Caption::Panel1, "");
+    window.SetCaption(Caption::Word, "");
     Click("M");
     EXPECT_EQ(state.Score, score);
     EXPECT_EQ(state.MissCount, 10);
     EXPECT_TRUE(window.guessedLetters.empty());
     EXPECT_EQ(window.drawCount, draws + 1);
-    EXPECT_EQ(window.caption(Caption::Panel1), "CAT");
+    EXPECT_EQ(window.caption(Caption::Word), "CAT");
     EXPECT_EQ(state.WordsPlayed, 1);
 }
 
@@ -259,7 +259,7 @@ TEST_F(RulesTest, LetterWithNoWordOpenOnlyRefreshesTheDisplays)
     Click("A");
     EXPECT_EQ(state.Score, 1000);
     EXPECT_TRUE(window.guessedLetters.empty());
-    EXPECT_EQ(window.caption(Caption::Panel2), "Score: 1000");
+    EXPECT_EQ(window.caption(Caption::Score), "Score: 1000");
 }
 
 TEST_F(RulesTest, ResetBeginsANewGame)
@@ -273,9 +273,9 @@ TEST_F(RulesTest, ResetBeginsANewGame)
     EXPECT_TRUE(state.LastWord.empty());
     EXPECT_TRUE(state.WordDone);
     EXPECT_FALSE(state.WordInPlay);
-    EXPECT_EQ(window.caption(Caption::Panel1), "");
-    EXPECT_EQ(window.caption(Caption::Guess), "0/0 guessed");
-    EXPECT_EQ(window.button(CommandButton::Start), true);
+    EXPECT_EQ(window.caption(Caption::Word), "");
+    EXPECT_EQ(window.caption(Caption::Statistics), "0/0 guessed");
+    EXPECT_EQ(window.button(CommandButton::Go), true);
     EXPECT_FALSE(window.lettersEnabled);
 
     // Before the pictures are loaded nothing is drawn.
@@ -291,7 +291,7 @@ TEST_F(RulesTest, NewGameOnlyWhenConfirmed)
     Go("CAT");
     Click("C");
     window.answers = {MessageResult::No};
-    NewGameClick(state, window);
+    NewGameClick(fake.game);
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.messages[0].text, "Are you sure you want to start a new game?");
     EXPECT_EQ(window.messages[0].kind, MessageKind::Confirm);
@@ -299,7 +299,7 @@ TEST_F(RulesTest, NewGameOnlyWhenConfirmed)
     EXPECT_EQ(state.Score, 1020);
     EXPECT_FALSE(state.WordDone);
 
-    NewGameClick(state, window);
+    NewGameClick(fake.game);
     EXPECT_EQ(state.Score, 1000);
     EXPECT_TRUE(state.WordDone);
 }
@@ -307,10 +307,10 @@ TEST_F(RulesTest, NewGameOnlyWhenConfirmed)
 TEST_F(RulesTest, GoOpensAWordAndLoadsThePicturesOnce)
 {
     Go("cat");
-    EXPECT_EQ(window.caption(Caption::Panel3), "GO through 50 words for highscore.");
-    EXPECT_EQ(window.caption(Caption::Panel1), "***");
+    EXPECT_EQ(window.caption(Caption::Message), "GO through 50 words for highscore.");
+    EXPECT_EQ(window.caption(Caption::Word), "***");
     EXPECT_TRUE(state.WordInPlay);
-    EXPECT_EQ(window.button(CommandButton::Start), false);
+    EXPECT_EQ(window.button(CommandButton::Go), false);
     EXPECT_TRUE(window.lettersEnabled);
     EXPECT_EQ(window.stage, 0);
     Click("AEIOUB");
@@ -325,12 +325,12 @@ TEST_F(RulesTest, FailingGoOpensNoWord)
     Go("CAT");
     Click("CAT");
     std::filesystem::remove(folder.File("list.hwl"));
-    GoClick(state, window);
+    GoClick(fake.game);
     EXPECT_EQ(window.errorReports, std::vector<std::string>{"File not found."});
-    EXPECT_EQ(window.caption(Caption::Panel3), "GO through 50 words for highscore.");
-    EXPECT_EQ(window.button(CommandButton::Start), true) << "Go! stays enabled";
+    EXPECT_EQ(window.caption(Caption::Message), "GO through 50 words for highscore.");
+    EXPECT_EQ(window.button(CommandButton::Go), true) << "Go! stays enabled";
     EXPECT_FALSE(state.WordInPlay);
-    EXPECT_EQ(window.caption(Caption::Panel1), "CAT");
+    EXPECT_EQ(window.caption(Caption::Word), "CAT");
 }
 
 TEST_F(RulesTest, FiftiethWordEndsTheSeriesOnce)
@@ -340,7 +340,7 @@ TEST_F(RulesTest, FiftiethWordEndsTheSeriesOnce)
     PlayWord(true);
     EXPECT_EQ(MessagesWith("You went through 50 words! Last word was: CAT."), 1);
     const auto& last = window.messages.front();
-    EXPECT_EQ(last.captions.at(Caption::Guess), "50/50 guessed") << "the statistics are shown first";
+    EXPECT_EQ(last.captions.at(Caption::Statistics), "50/50 guessed") << "the statistics are shown first";
     EXPECT_EQ(state.WordsPlayed, 0) << "a new series follows";
 }
 

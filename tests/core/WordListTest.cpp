@@ -1,8 +1,9 @@
-// Start-up, choosing a word list and drawing words: the header and settings parsers from bytes,
+// Startup, choosing a word list and drawing words: the header and settings parsers from bytes,
 // and the actions on real files.
 #include "files/Errors.h"
 #include "files/Settings.h"
 #include "files/WordList.h"
+#include "game/ActionSteps.h"
 #include "game/Events.h"
 #include "game/Series.h"
 #include "game/Word.h"
@@ -56,8 +57,9 @@ protected:
     testing::CurrentDirectoryGuard directoryGuard;
     TempFolder start;
     TempFolder other;
-    TGameState state;
-    RecordingWindow window;
+    testing::FakeGame fake;
+    TGameState& state = fake.state;
+    RecordingWindow& window = fake.window;
 };
 
 TEST(WordListFormat, OnlyTheExactTagLineMakesAList)
@@ -119,9 +121,9 @@ TEST_F(WordListTest, StartUpWithoutUsableListEntersTheNoListState)
     for (const bool settingsExist : {false, true}) {
         if (settingsExist) WriteSettingsFile(other.File("deleted.hwl"), "3");
         window.buttons.clear();
-        StartUp(state, window);
-        EXPECT_EQ(window.caption(Caption::Panel3), "Please choose a wordlist to play.");
-        for (auto button : {CommandButton::Start, CommandButton::About, CommandButton::New, CommandButton::Button27})
+        StartUp(fake.game);
+        EXPECT_EQ(window.caption(Caption::Message), "Please choose a wordlist to play.");
+        for (auto button : {CommandButton::Go, CommandButton::Help, CommandButton::New, CommandButton::Scores})
             EXPECT_EQ(window.button(button), false);
         EXPECT_TRUE(state.NoWordList);
         EXPECT_TRUE(window.messages.empty());
@@ -129,17 +131,17 @@ TEST_F(WordListTest, StartUpWithoutUsableListEntersTheNoListState)
     // An empty first line names no file.
     WriteSettingsFile("", "3");
     state.NoWordList = false;
-    StartUp(state, window);
+    StartUp(fake.game);
     EXPECT_TRUE(state.NoWordList);
 }
 
 TEST_F(WordListTest, StartUpNamesTheListOfThePreviousRun)
 {
     WriteSettingsFile(other.File("Animals.hwl"), "3");
-    StartUp(state, window);
+    StartUp(fake.game);
     EXPECT_EQ(state.StartDir, start.path());
     EXPECT_EQ(state.WordListName, "Animals");
-    EXPECT_EQ(window.caption(Caption::Panel3), "You are playing with the Animals wordlist.");
+    EXPECT_EQ(window.caption(Caption::Message), "You are playing with the Animals wordlist.");
     EXPECT_EQ(window.caption(Caption::Window), "Tarvolin v1.01 - Animals");
     EXPECT_FALSE(state.NoWordList);
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(start.path()));
@@ -152,7 +154,7 @@ TEST_F(WordListTest, ValidChoiceIsStoredInTheStartDirectoryAndStartsANewGame)
     state.WordInPlay = true;
     state.Score = 40;
     ChooseInDialog(other.File("Animals.hwl"));
-    WordlistClick(state, window);
+    WordlistClick(fake.game);
 
     EXPECT_EQ(start.Read("Tarvolin.ini"), other.File("Animals.hwl") + "\r\n3\r\n*** DO NOT EDIT ***\r\n");
     EXPECT_FALSE(other.Exists("Tarvolin.ini"));
@@ -162,10 +164,10 @@ TEST_F(WordListTest, ValidChoiceIsStoredInTheStartDirectoryAndStartsANewGame)
     EXPECT_EQ(state.Score, 1000);
     EXPECT_TRUE(state.WordDone);
     EXPECT_FALSE(state.WordInPlay);
-    EXPECT_EQ(window.caption(Caption::Panel3), "You are playing with the Animals wordlist.");
+    EXPECT_EQ(window.caption(Caption::Message), "You are playing with the Animals wordlist.");
     EXPECT_EQ(window.caption(Caption::Window), "Tarvolin v1.01 - Animals");
-    EXPECT_EQ(window.caption(Caption::Guess), "0/0 guessed");
-    for (auto button : {CommandButton::Start, CommandButton::About, CommandButton::New, CommandButton::Button27})
+    EXPECT_EQ(window.caption(Caption::Statistics), "0/0 guessed");
+    for (auto button : {CommandButton::Go, CommandButton::Help, CommandButton::New, CommandButton::Scores})
         EXPECT_EQ(window.button(button), true);
     EXPECT_TRUE(window.messages.empty()) << "no confirmation while no list is loaded";
 }
@@ -173,18 +175,18 @@ TEST_F(WordListTest, ValidChoiceIsStoredInTheStartDirectoryAndStartsANewGame)
 TEST_F(WordListTest, LoadedListIsReplacedOnlyAfterConfirmation)
 {
     WriteSettingsFile(other.File("Animals.hwl"), "3");
-    StartUp(state, window);
+    StartUp(fake.game);
     other.Write("Fruit.hwl", "Fruit\r\nHWL\r\n1\r\nFIG\r\n");
     ChooseInDialog(other.File("Fruit.hwl"));
     window.answers = {MessageResult::No};
-    WordlistClick(state, window);
+    WordlistClick(fake.game);
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.messages[0].text, "Are you sure you want load a new wordlist and restart game?");
     EXPECT_EQ(window.messages[0].kind, MessageKind::Confirm);
     EXPECT_EQ(window.dialogCount, 0);
     EXPECT_EQ(state.WordListName, "Animals");
 
-    WordlistClick(state, window);
+    WordlistClick(fake.game);
     EXPECT_EQ(state.WordListName, "Fruit");
     EXPECT_EQ(start.Read("Tarvolin.ini"), other.File("Fruit.hwl") + "\r\n1\r\n*** DO NOT EDIT ***\r\n");
 }
@@ -192,13 +194,13 @@ TEST_F(WordListTest, LoadedListIsReplacedOnlyAfterConfirmation)
 TEST_F(WordListTest, WrongTagIsRejectedAndNothingChanges)
 {
     WriteSettingsFile(other.File("Animals.hwl"), "3");
-    StartUp(state, window);
+    StartUp(fake.game);
     const std::string settingsBefore = start.Read("Tarvolin.ini");
     TempFolder elsewhere;
     elsewhere.Write("lower.hwl", "Lower\r\nhwl\r\n1\r\nFIG\r\n");
     ChooseInDialog(elsewhere.File("lower.hwl"));
     state.Score = 777;
-    WordlistClick(state, window);
+    WordlistClick(fake.game);
     ASSERT_EQ(window.messages.size(), 2u);
     EXPECT_EQ(window.messages[1].text, "You did not select a valid Tarvolin v1.01 wordlist!");
     EXPECT_EQ(window.messages[1].kind, MessageKind::Warning);
@@ -215,13 +217,13 @@ TEST_F(WordListTest, UnopenableChoiceShowsTheUnableToOpenMessage)
 {
     state.NoWordList = true;
     ChooseInDialog(other.File("gone.hwl"));
-    WordlistClick(state, window);
+    WordlistClick(fake.game);
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.messages[0].text, "Unable to open " + other.File("gone.hwl") + "\n\rError was File not found");
     EXPECT_EQ(window.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(state.ChosenListPath, other.File("gone.hwl"));
     EXPECT_TRUE(state.NoWordList);
-    EXPECT_EQ(window.button(CommandButton::Start), true) << "the four buttons are enabled whatever the outcome";
+    EXPECT_EQ(window.button(CommandButton::Go), true) << "the four buttons are enabled whatever the outcome";
 }
 
 TEST_F(WordListTest, LongPathIsKeptWhole)
@@ -232,7 +234,7 @@ TEST_F(WordListTest, LongPathIsKeptWhole)
     ASSERT_GT(path.size(), 79u);
     state.NoWordList = true;
     ChooseInDialog(path);
-    WordlistClick(state, window);
+    WordlistClick(fake.game);
     EXPECT_EQ(state.WordListName, "Long");
     EXPECT_EQ(start.Read("Tarvolin.ini"), path + "\r\n1\r\n*** DO NOT EDIT ***\r\n");
     DrawWord(state, window);
@@ -242,12 +244,12 @@ TEST_F(WordListTest, LongPathIsKeptWhole)
 TEST_F(WordListTest, CancelledDialogChangesNothing)
 {
     state.NoWordList = true;
-    WordlistClick(state, window);
+    WordlistClick(fake.game);
     EXPECT_EQ(window.dialogCount, 1);
     EXPECT_FALSE(start.Exists("Tarvolin.ini"));
-    EXPECT_EQ(window.button(CommandButton::Start), true);
+    EXPECT_EQ(window.button(CommandButton::Go), true);
     EXPECT_EQ(GoError(), "File not found");
-    EXPECT_EQ(window.caption(Caption::Panel3), "GO through 50 words for highscore.");
+    EXPECT_EQ(window.caption(Caption::Message), "GO through 50 words for highscore.");
 }
 
 TEST_F(WordListTest, GoReportsMissingFilesAndBadCounts)
@@ -330,7 +332,7 @@ TEST_F(WordListTest, UnwritableSettingsFileIsReportedAsUnableToOpen)
     const std::string result = testing::RunUnprivileged([&] {
         state.NoWordList = true;
         ChooseInDialog(other.File("Animals.hwl"));
-        WordlistClick(state, window);
+        WordlistClick(fake.game);
         return window.messages.empty() ? std::string("no message") : window.messages.back().text;
     });
     EXPECT_EQ(result, "Unable to open " + other.File("Animals.hwl") + "\n\rError was File access denied");

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.state.StartDir = folder.path();
     game.state.NoWordList = true;
     game.window.chosenFiles.push_back(listPath);
-    WordlistClick(game.state, game.window);
+    WordlistClick(game.game);
 
     const ReferenceLines lines(list, DefaultLineLimit);
     FUZZ_CHECK(game.window.errorReports.empty());
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RandomGenerator model(game.state.Random.State());
         game.window.errorReports.clear();
         game.state.LastWord = "(none)";
-        GoClick(game.state, game.window);
+        GoClick(game.game);
         if (!count) {
             FUZZ_CHECK(game.window.errorReports.size() == 1);
             FUZZ_CHECK(game.window.errorReports[0] == ErrorReportText("'" + lines[2] + "' is not a valid integer value"));

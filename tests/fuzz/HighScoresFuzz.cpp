@@ -4,6 +4,7 @@
 // back equal.
 #include "core/RecordingWindow.h"
 #include "files/HighScores.h"
+#include "game/ActionSteps.h"
 #include "game/Events.h"
 #include "FuzzSupport.h"
 
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(game.table == expected);
 
-    SaveAndCloseClick(game.state, game.table, game.scores);
+    SaveAndCloseClick(game.game);
     FUZZ_CHECK(game.scores.errorReports.empty());
     const std::string saved = ReadFile(folder.File("Animals.hsc"));
     FUZZ_CHECK(std::count(saved.begin(), saved.end(), '\r') == 30);

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     testing::FakeGame game;
     SetProgramStartValues(game.state, 1);
-    StartUp(game.state, game.window);
+    StartUp(game.game);
 
     const bool namesTheList = ReferenceLines(settings, DefaultLineLimit)[0] == listPath;
     FUZZ_CHECK(game.window.errorReports.empty() && game.window.messages.empty());
@@ -35,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (namesTheList) {
         const std::string name = ReferenceLines(list, DefaultLineLimit)[0];
         FUZZ_CHECK(game.state.WordListName == name);
-        FUZZ_CHECK(game.window.caption(Caption::Panel3) == "You are playing with the " + name + " wordlist.");
+        FUZZ_CHECK(game.window.caption(Caption::Message) == "You are playing with the " + name + " wordlist.");
         FUZZ_CHECK(game.window.caption(Caption::Window) == "Tarvolin v1.01 - " + name);
     } else {
-        FUZZ_CHECK(game.window.caption(Caption::Panel3) == "Please choose a wordlist to play.");
+        FUZZ_CHECK(game.window.caption(Caption::Message) == "Please choose a wordlist to play.");
     }
     FUZZ_CHECK(ReadFile(folder.File("Tarvolin.ini")) == settings);
     FUZZ_CHECK(ReadFile(listPath) == list);

@@ -4,6 +4,7 @@
 #include "windows/spel.h"
 
 #include "game/Series.h"
+#include "game/Word.h"
 #include "tests/core/TempFolder.h"
 #include "tests/windows/ModalDriver.h"
 #include "tests/windows/ScriptedDialogs.h"

@@ -26,30 +26,13 @@ void LoadChosenList(TGameState& state, MainWindowOps& window)
     ChangeDirectory(state.StartDir);
     WriteSettings(SettingsPath(state.StartDir), {state.ChosenListPath, header.CountText});
     ResetGame(state, window);
-    window.SetCaption(Caption::Panel3, PlayingWithText(header.Name));
+    window.SetCaption(Caption::Message, PlayingWithText(header.Name));
     state.WordListName = header.Name;
     window.SetCaption(Caption::Window, WindowCaptionFor(header.Name));
     ChangeDirectory(state.StartDir);
 }
 
-}  // namespace
-
-void WordlistClick(TGameState& state, MainWindowOps& window)
-{
-    RunReportingErrors(window, [&] {
-        if (!state.NoWordList) {
-            const auto answer = window.ShowMessage(MessageKind::Confirm, MessageButtons::YesNo,
-                                                   "Are you sure you want load a new wordlist and restart game?");
-            if (answer == MessageResult::Yes) ChooseWordList(state, window);
-        }
-        // Whatever the dialog brings, the buttons are usable again: Go! then reports what is missing.
-        if (state.NoWordList) {
-            ChooseWordList(state, window);
-            SetCommandButtonsEnabled(window, true);
-        }
-    });
-}
-
+// The file dialog and, for a valid list, a new game with it.
 void ChooseWordList(TGameState& state, MainWindowOps& window)
 {
     const auto chosen = window.ChooseListFile();
@@ -62,6 +45,26 @@ void ChooseWordList(TGameState& state, MainWindowOps& window)
         window.ShowMessage(MessageKind::Error, MessageButtons::Ok,
                            "Unable to open " + state.ChosenListPath + "\n\rError was " + error.text());
     }
+}
+
+}  // namespace
+
+void WordlistClick(TGame& game)
+{
+    TGameState& state = game.state;
+    MainWindowOps& window = game.window;
+    RunReportingErrors(window, [&] {
+        if (!state.NoWordList) {
+            const auto answer = window.ShowMessage(MessageKind::Confirm, MessageButtons::YesNo,
+                                                   "Are you sure you want load a new wordlist and restart game?");
+            if (answer == MessageResult::Yes) ChooseWordList(state, window);
+        }
+        // Whatever the dialog brings, the buttons are usable again: Go! then reports what is missing.
+        if (state.NoWordList) {
+            ChooseWordList(state, window);
+            SetCommandButtonsEnabled(window, true);
+        }
+    });
 }
 
 }  // namespace tarvolin
