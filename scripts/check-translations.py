@@ -30,6 +30,7 @@ LANGUAGES = {
 }
 
 MAX_WORD_LENGTH = 18
+MAX_HELP_LINE = 80  # what the game prints on a terminal, --help and the rest
 TEXT_COLUMNS = ["english", "where", "de", "fr", "es", "it", "nl", "note"]
 
 # The main window's command keys never change with the language.
@@ -85,6 +86,10 @@ def check_word_list(code):
     return problems
 
 
+def spaces_around(text):
+    return len(text) - len(text.lstrip(" ")), len(text) - len(text.rstrip(" "))
+
+
 def placeholders(text):
     return re.findall(r"%\d", text)
 
@@ -117,6 +122,12 @@ def check_texts():
                 continue
             if placeholders(text) != placeholders(english):
                 problems.append(f"texts.tsv:{number}: {code} placeholders {placeholders(text)}")
+            # Pieces the code joins keep the spaces they are joined with.
+            if spaces_around(text) != spaces_around(english):
+                problems.append(f"texts.tsv:{number}: {code} begins or ends with other spaces than the English")
+            terminal = "CommandLine.cpp" in record["where"]
+            if terminal and any(len(line) > MAX_HELP_LINE for line in text.split("\\n")):
+                problems.append(f"texts.tsv:{number}: {code} has a line longer than {MAX_HELP_LINE} columns")
             if mnemonic(english) is None:
                 if mnemonic(text) is not None:
                     problems.append(f"texts.tsv:{number}: {code} has an '&' the English lacks")
