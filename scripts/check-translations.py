@@ -154,14 +154,17 @@ def spell_check():
         rows = list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
     desktop = (ROOT / "translations" / "desktop-and-metainfo.md").read_text(encoding="utf-8")
     for code in LANGUAGES:
-        texts = "\n".join(row[code].replace("&", "") for row in rows)
+        # Captions lose their '&', and the written-out line breaks become real ones.
+        texts = "\n".join(row[code].replace("&", "").replace("\\n", "\n").replace("\\r", "\n") for row in rows)
         help_file = (ROOT / "resources" / "help" / f"Tarvolin.{code}.HLP").read_text(encoding="utf-8")
         # The desktop page keeps each language's lines under its own "## <code>" heading.
         section = re.search(rf"^## {code}\b.*?(?=^## |\Z)", desktop, re.S | re.M)
+        # Only the values: "- `Comment[de]=...`" and "- summary: ...".
+        values = re.findall(r"^- (?:`\w+\[\w+\]=(.*)`|[\w ,]+: (.*))$", section.group(0), re.M) if section else []
         print(f"{code}: hunspell, texts: {' '.join(spell(code, texts, False))}")
         print(f"{code}: hunspell, help: {' '.join(spell(code, help_file, True))}")
         print(f"{code}: hunspell, desktop and metainfo: "
-              f"{' '.join(spell(code, section.group(0), False)) if section else '(no section)'}")
+              f"{' '.join(spell(code, chr(10).join(a + b for a, b in values), False)) if values else '(no section)'}")
 
 
 def main():
