@@ -37,7 +37,9 @@ TEXT_COLUMNS = ["english", "where", "de", "fr", "es", "it", "nl", "note"]
 COMMAND_CAPTIONS = {"&Go!": "G", "&Help": "H", "&Wordlist": "W", "&Scores": "S", "&New": "N"}
 
 # Letters that fold to two letters; every other Latin letter with a diacritic loses it.
-TWO_LETTER_FOLDS = {"Ä": "AE", "Ö": "OE", "Ü": "UE", "ß": "SS", "ẞ": "SS", "Œ": "OE", "Æ": "AE"}
+TWO_LETTER_FOLDS = {"Ä": "AE", "Ö": "OE", "Ü": "UE", "ß": "SS", "ẞ": "SS", "Œ": "OE", "Æ": "AE", "Ĳ": "IJ"}
+# Letters whose stroke or bar is no combining mark, so Unicode does not take it apart.
+STROKE_FOLDS = {"Ø": "O", "Đ": "D", "Ł": "L", "Ħ": "H", "Ŧ": "T", "Ŀ": "L"}
 
 
 def fold(word):
@@ -48,7 +50,7 @@ def fold(word):
         if up in TWO_LETTER_FOLDS:
             out.append(TWO_LETTER_FOLDS[up])
             continue
-        base = unicodedata.normalize("NFD", up)[0]
+        base = STROKE_FOLDS.get(up) or unicodedata.normalize("NFD", up)[0]
         if not ("A" <= base <= "Z"):
             return None
         out.append(base)
