@@ -88,6 +88,25 @@ def check_word_list(code):
     return problems
 
 
+def tags(html):
+    return re.findall(r"<(?!!--)[a-zA-Z/!][^>]*>", html)
+
+
+def check_help_files():
+    """Each translated help keeps the English file's markup tag for tag: anchors, tables, styles."""
+    english = tags((ROOT / "resources" / "help" / "Tarvolin.HLP").read_text(encoding="utf-8"))
+    problems = []
+    for code in LANGUAGES:
+        translated = tags((ROOT / "resources" / "help" / f"Tarvolin.{code}.HLP").read_text(encoding="utf-8"))
+        # Comments are left out: the opening one names the file and its language.
+        if translated != english:
+            first = next((i for i, (a, b) in enumerate(zip(translated, english)) if a != b),
+                         min(len(translated), len(english)))
+            problems.append(f"Tarvolin.{code}.HLP: markup differs from Tarvolin.HLP at tag {first + 1}")
+    print(f"resources/help: {len(LANGUAGES)} translated help files, {len(english)} tags each")
+    return problems
+
+
 def spaces_around(text):
     return len(text) - len(text.lstrip(" ")), len(text) - len(text.rstrip(" "))
 
@@ -177,6 +196,7 @@ def main():
     for code in LANGUAGES:
         problems += check_word_list(code)
     problems += check_texts()
+    problems += check_help_files()
     for problem in problems:
         print("problem: " + problem)
     if args.spell:
