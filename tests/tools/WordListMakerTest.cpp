@@ -1,6 +1,8 @@
 // The word-list maker: which lines plain word files give, and which words are left out.
 #include "tools/wordlist/WordListMaker.h"
 
+#include "tests/tools/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace tarvolin {
@@ -14,6 +16,7 @@ struct MakeCase {
     Lines words;            // the lines after name, "HWL" and the count
     Lines skippedReasons;   // "LINE WORD: REASON" for each word left out
 };
+void PrintTo(const MakeCase& c, std::ostream* out) { *out << c.what; }
 
 Lines Reasons(const MadeWordList& made)
 {
@@ -59,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1 na\xC3\xAFve: holds a character other than the letters A to Z",
                   "2 stra\xC3\x9F" "e: holds a character other than the letters A to Z"}},
         MakeCase{"a file without words gives an empty list", "# nothing yet\n\n", {}, {}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    testing::NamedByWhat());
 
 TEST(MakeWordList, EachFileHasItsOwnEncodingAndRepeatsAcrossFilesAreNamed)
 {
