@@ -69,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "2 error: the tag line is '', not 'HWL'", "3 error: '' is not a valid integer value"}},
         CheckCase{"a stray line feed inside a word is shown spelled out", "Pets\r\nHWL\r\n1\r\nC\nAT\r\n",
                   {"4 error: a line feed without a carriage return; the game reads it as part of the line",
-                   "4 error: 'C\\x0AAT' cannot be won: only the letters A to Z can be guessed"}}),
+                   "4 error: 'C\\x0AAT' cannot be won: only the letters A to Z can be guessed"}},
+        CheckCase{"every line with a stray line feed is reported, once each", "Pets\r\nHWL\r\n2\r\nC\nA\nT\r\nD\nOG\r\n",
+                  {"4 error: a line feed without a carriage return; the game reads it as part of the line",
+                   "4 error: 'C\\x0AA\\x0AT' cannot be won: only the letters A to Z can be guessed",
+                   "5 error: a line feed without a carriage return; the game reads it as part of the line",
+                   "5 error: 'D\\x0AOG' cannot be won: only the letters A to Z can be guessed"}}),
     testing::NamedByWhat());
 
 }  // namespace

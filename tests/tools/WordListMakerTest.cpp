@@ -43,6 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MakeCase{"LF ends, upper-cased, order kept", "dog\ncat\nHamster\n", {"DOG", "CAT", "HAMSTER"}, {}},
         MakeCase{"CR LF, CR alone and a last line without an end", "ant\r\nbee\rcow", {"ANT", "BEE", "COW"}, {}},
+        MakeCase{"a CR LF is one line end when words are reported by line", "cat\r\nx-ray\r\ndog\r\nr2d2\r\n",
+                 {"CAT", "DOG"},
+                 {"2 x-ray: holds a character other than the letters A to Z",
+                  "4 r2d2: holds a character other than the letters A to Z"}},
         MakeCase{"blank lines, spaces, tabs and comments are not words",
                  "# pets\n\n  cat \t\n   \n\t# indented comment\ndog\r\n\r\n", {"CAT", "DOG"}, {}},
         MakeCase{"a repeat in any case is kept once", "cat\nCAT\nCat\n", {"CAT"},
