@@ -38,6 +38,10 @@ contains "$work/err" "give --force to replace it" "the refusal says how"
 printf 'Mine\r\n' | cmp -s - "$work/mine.hwl" || { echo "FAIL: the existing list was touched"; failures=$((failures + 1)); }
 expect 0 "--force replaces it" "$tool" --force Pets "$work/pets.txt" -o "$work/mine.hwl"
 cmp -s "$work/mine.hwl" "$work/expected.hwl" || { echo "FAIL: --force did not replace"; failures=$((failures + 1)); }
+ln -s "$work/nowhere.hwl" "$work/link.hwl"
+expect 1 "a link to nowhere is not replaced" "$tool" Pets "$work/pets.txt" -o "$work/link.hwl"
+contains "$work/err" "give --force to replace it" "the refusal of a link says how"
+[ -L "$work/link.hwl" ] && [ ! -e "$work/nowhere.hwl" ] || { echo "FAIL: the link or its target was written"; failures=$((failures + 1)); }
 
 expect 1 "a missing input is reported" "$tool" Pets "$work/none.txt" -o "$work/new.hwl"
 contains "$work/err" "none.txt: error: File not found" "the game's text for a missing file"
@@ -55,6 +59,9 @@ printf 'Pets\r\nHWL\r\n3\r\nCAT\r\n' >"$work/bad.hwl"
 expect 1 "an error in any list fails" "$tool" --check "$work/warn.hwl" "$work/bad.hwl"
 contains "$work/err" "bad.hwl:3: error: the count is 3 but 1 word lines follow" "an error names file and line"
 contains "$work/out" "bad.hwl: 1 error, 0 warnings" "each list gets a summary"
+expect 2 "--check with --force" "$tool" --check --force "$work/warn.hwl"
+expect 2 "--check with -o" "$tool" --check "$work/warn.hwl" -o "$work/new.hwl"
+[ ! -e "$work/new.hwl" ] || { echo "FAIL: --check wrote a list"; failures=$((failures + 1)); }
 
 expect 0 "--version" "$tool" --version
 contains "$work/out" "tarvolin-wordlist " "the version names the program"

@@ -34,12 +34,13 @@ protected:
         HighScoreWindowShown(fake.game);  // its creation at start-up
     }
 
-    // Fifty one-letter words, all won: 1000 + 50 × (20 + 50) = 4500.
-    void PlaySeries()
+    // Fifty one-letter words, all won: 1000 + 50 × (20 + 50) = 4500. The last `lost` of
+    // them are lost by ten misses instead, each 70 + 200 + 50 = 320 below a win.
+    void PlaySeries(int lost = 0)
     {
         for (int word = 0; word < 50; ++word) {
             GoClick(fake.game);
-            LetterClick(fake.game, 'A');
+            for (char letter : std::string(word < 50 - lost ? "A" : "BCDEFGHIJK")) LetterClick(fake.game, letter);
         }
     }
     std::vector<std::string> MessageTexts() const
@@ -105,6 +106,25 @@ TEST_F(EndOfSeriesTest, ClosedWithoutSavingKeepsTheEntryOnlyInTheCells)
     EXPECT_FALSE(state.PendingEntry);
     EXPECT_EQ(fake.scores.buttonCaption, "&Close");
     EXPECT_EQ(fake.table[0], DefaultHighScoreRow) << "the showing reloads the file";
+}
+
+TEST_F(EndOfSeriesTest, EntryCountsTheWordsGuessedNotThosePlayed)
+{
+    PressSaveAndClose();
+    PlaySeries(5);
+    EXPECT_EQ(folder.Read("One.hsc"), Rows(1, "", "2900", "45") + Rows(9, "Nobody", "1000", "0"));
+}
+
+TEST_F(EndOfSeriesTest, SecondSeriesIsRankedAndSavedWithoutTheEntryOfTheFirst)
+{
+    fake.window.names = {"Ann", "Bob"};
+    PressSaveAndClose();
+    PressSaveAndClose();
+    PlaySeries();
+    PlaySeries(5);
+    EXPECT_EQ(fake.scores.showings, 2);
+    EXPECT_EQ(folder.Read("One.hsc"),
+              Rows(1, "Ann", "4500", "50") + Rows(1, "Bob", "2900", "45") + Rows(8, "Nobody", "1000", "0"));
 }
 
 TEST_F(EndOfSeriesTest, SeriesWithoutAPlaceLeavesTheFileUnchanged)

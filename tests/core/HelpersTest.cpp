@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sys/stat.h>
@@ -58,6 +59,16 @@ TEST(LineReaderTest, ReadsALineUpToTheLimitWholeAcrossBuffers)
     reader.SkipLine();
     EXPECT_EQ(reader.ReadLine(), longLine);
     EXPECT_EQ(reader.ReadLine(), "last");
+}
+
+TEST(LineReaderTest, KeepsLinesOf65536BytesWholeAndCutsLongerOnes)
+{
+    for (const std::size_t length : {65535u, 65536u, 65537u, 200000u}) {
+        StringSource source(std::string(length, 'x') + "\r\nnext");
+        LineReader reader(source);
+        EXPECT_EQ(reader.ReadLine().size(), std::min<std::size_t>(length, 65536)) << length;
+        EXPECT_EQ(reader.ReadLine(), "next") << length;
+    }
 }
 
 // A source that hands out its bytes a few at a time and counts what it was asked for.

@@ -165,6 +165,7 @@ TEST_F(HighScoresTest, InsertEntryIgnoresRanksOutsideTheTable)
 TEST_F(HighScoresTest, ShortFileLoadsEmptyCellsAndLongFileIsCutAtSave)
 {
     folder.Write("Animals.hsc", "Ann\r\n1300\r\n");
+    table.fill({"Bird", "5000", "50"});  // the table of the list played before
     LoadHighScores(state, table);
     EXPECT_EQ(table[0], (THighScoreRow{"Ann", "1300", ""}));
     for (int i = 1; i < 10; ++i) EXPECT_EQ(table[i], THighScoreRow{}) << "row " << i + 1;

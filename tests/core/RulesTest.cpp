@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tarvolin {
 namespace {
 
@@ -302,6 +304,38 @@ TEST_F(RulesTest, NewGameOnlyWhenConfirmed)
     NewGameClick(fake.game);
     EXPECT_EQ(state.Score, 1000);
     EXPECT_TRUE(state.WordDone);
+}
+
+TEST_F(RulesTest, EveryNewGameClearsTheGallowsAtOnceNotAtTheNextGo)
+{
+    const struct {
+        const char* what;
+        std::function<void()> endGame;
+    } cases[] = {
+        {"New confirmed with three misses on the word", [&] {
+             Go("CAT");
+             Click("BDE");
+             NewGameClick(fake.game);
+         }},
+        {"a new list chosen with three misses on the word", [&] {
+             Go("CAT");
+             Click("BDE");
+             window.chosenFiles = {folder.File("list.hwl")};
+             WordlistClick(fake.game);
+         }},
+        {"the fiftieth word won after three misses", [&] {
+             for (int i = 0; i < 49; ++i) PlayWord(true);
+             Go("CAT");
+             Click("BDECAT");
+         }},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        c.endGame();
+        ASSERT_EQ(state.WordsPlayed, 0) << c.what << ": a new game has begun";
+        EXPECT_EQ(state.MissCount, 0) << c.what;
+        EXPECT_EQ(window.stage, 0) << c.what << ": the empty gallows is drawn";
+    }
 }
 
 TEST_F(RulesTest, GoOpensAWordAndLoadsThePicturesOnce)

@@ -3,6 +3,7 @@
 
 #include "files/Errors.h"
 #include "tests/core/TempFolder.h"
+#include "tests/tools/CaseName.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -15,10 +16,12 @@ using testing::TempFolder;
 using Names = std::vector<std::string>;
 
 struct FolderCase {
+    const char* what;
     const char* xdgDataHome;
     const char* home;
     std::string folder;
 };
+void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.what; }
 
 class PlayerFolderChoice : public ::testing::TestWithParam<FolderCase> {};
 
@@ -30,13 +33,18 @@ TEST_P(PlayerFolderChoice, FollowsTheBaseDirectoryRules)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerFolderChoice,
-    ::testing::Values(FolderCase{"/data", "/home/ann", "/data/tarvolin"},
-                      FolderCase{"/data/", "/home/ann", "/data/tarvolin"},
-                      FolderCase{nullptr, "/home/ann", "/home/ann/.local/share/tarvolin"},
-                      FolderCase{"", "/home/ann", "/home/ann/.local/share/tarvolin"},
-                      // A relative XDG_DATA_HOME is ignored, as the rules say.
-                      FolderCase{"data", "/home/ann", "/home/ann/.local/share/tarvolin"},
-                      FolderCase{nullptr, "", ""}, FolderCase{nullptr, nullptr, ""}));
+    // The data home is XDG_DATA_HOME, the home HOME.
+    ::testing::Values(FolderCase{"the data home is the base", "/data", "/home/ann", "/data/tarvolin"},
+                      FolderCase{"a slash ending the data home is not doubled", "/data/", "/home/ann", "/data/tarvolin"},
+                      FolderCase{"without a data home the base is under the home", nullptr, "/home/ann",
+                                 "/home/ann/.local/share/tarvolin"},
+                      FolderCase{"an empty data home counts as none", "", "/home/ann",
+                                 "/home/ann/.local/share/tarvolin"},
+                      FolderCase{"a relative data home is ignored", "data", "/home/ann",
+                                 "/home/ann/.local/share/tarvolin"},
+                      FolderCase{"an empty home gives no folder", nullptr, "", ""},
+                      FolderCase{"no home gives no folder", nullptr, nullptr, ""}),
+    testing::NamedByWhat());
 
 TEST(MakeFolders, MakesEveryMissingFolderForThePlayerOnlyAndAcceptsOneThatExists)
 {

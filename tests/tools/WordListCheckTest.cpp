@@ -1,6 +1,8 @@
 // The word-list checker: the findings each kind of list gives, as the game reads it.
 #include "tools/wordlist/WordListCheck.h"
 
+#include "tests/tools/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace tarvolin {
@@ -13,6 +15,7 @@ struct CheckCase {
     std::string list;
     Lines findings;  // "LINE error|warning: TEXT"
 };
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.what; }
 
 Lines Shown(const std::vector<ListFinding>& findings)
 {
@@ -66,8 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "2 error: the tag line is '', not 'HWL'", "3 error: '' is not a valid integer value"}},
         CheckCase{"a stray line feed inside a word is shown spelled out", "Pets\r\nHWL\r\n1\r\nC\nAT\r\n",
                   {"4 error: a line feed without a carriage return; the game reads it as part of the line",
-                   "4 error: 'C\\x0AAT' cannot be won: only the letters A to Z can be guessed"}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+                   "4 error: 'C\\x0AAT' cannot be won: only the letters A to Z can be guessed"}},
+        CheckCase{"every line with a stray line feed is reported, once each", "Pets\r\nHWL\r\n2\r\nC\nA\nT\r\nD\nOG\r\n",
+                  {"4 error: a line feed without a carriage return; the game reads it as part of the line",
+                   "4 error: 'C\\x0AA\\x0AT' cannot be won: only the letters A to Z can be guessed",
+                   "5 error: a line feed without a carriage return; the game reads it as part of the line",
+                   "5 error: 'D\\x0AOG' cannot be won: only the letters A to Z can be guessed"}}),
+    testing::NamedByWhat());
 
 }  // namespace
 }  // namespace tarvolin

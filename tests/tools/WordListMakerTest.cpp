@@ -1,6 +1,8 @@
 // The word-list maker: which lines plain word files give, and which words are left out.
 #include "tools/wordlist/WordListMaker.h"
 
+#include "tests/tools/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace tarvolin {
@@ -14,6 +16,7 @@ struct MakeCase {
     Lines words;            // the lines after name, "HWL" and the count
     Lines skippedReasons;   // "LINE WORD: REASON" for each word left out
 };
+void PrintTo(const MakeCase& c, std::ostream* out) { *out << c.what; }
 
 Lines Reasons(const MadeWordList& made)
 {
@@ -40,6 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MakeCase{"LF ends, upper-cased, order kept", "dog\ncat\nHamster\n", {"DOG", "CAT", "HAMSTER"}, {}},
         MakeCase{"CR LF, CR alone and a last line without an end", "ant\r\nbee\rcow", {"ANT", "BEE", "COW"}, {}},
+        MakeCase{"a CR LF is one line end when words are reported by line", "cat\r\nx-ray\r\ndog\r\nr2d2\r\n",
+                 {"CAT", "DOG"},
+                 {"2 x-ray: holds a character other than the letters A to Z",
+                  "4 r2d2: holds a character other than the letters A to Z"}},
         MakeCase{"blank lines, spaces, tabs and comments are not words",
                  "# pets\n\n  cat \t\n   \n\t# indented comment\ndog\r\n\r\n", {"CAT", "DOG"}, {}},
         MakeCase{"a repeat in any case is kept once", "cat\nCAT\nCat\n", {"CAT"},
@@ -59,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1 na\xC3\xAFve: holds a character other than the letters A to Z",
                   "2 stra\xC3\x9F" "e: holds a character other than the letters A to Z"}},
         MakeCase{"a file without words gives an empty list", "# nothing yet\n\n", {}, {}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    testing::NamedByWhat());
 
 TEST(MakeWordList, EachFileHasItsOwnEncodingAndRepeatsAcrossFilesAreNamed)
 {

@@ -356,6 +356,20 @@ TEST_F(SpelWindow, CommandLettersPressTheirButtonsAndNoOtherLetterDoesAnything)
     window->helpViewer()->close();
 }
 
+TEST_F(SpelWindow, CommandLettersWithCtrlDoNothing)
+{
+    WriteAnimalsList();
+    folder.Write("Tarvolin.HLP", "<html><body><a name=\"Main\"></a>How to play</body></html>");
+    StartProgram();
+
+    for (Qt::Key key : {Qt::Key_G, Qt::Key_H, Qt::Key_W, Qt::Key_S, Qt::Key_N}) Type(key, Qt::ControlModifier);
+    EXPECT_EQ(caption("Panel1"), "") << "no word was begun";
+    EXPECT_EQ(window->helpViewer(), nullptr);
+    EXPECT_TRUE(dialogs.messages.empty()) << "Wordlist and New ask first";
+    EXPECT_TRUE(dialogs.openSettings.empty());
+    EXPECT_EQ(dialogs.modalRuns, 0) << "the high-score window was not shown";
+}
+
 TEST_F(SpelWindow, CommandLettersDoNothingWhileTheirButtonIsDisabled)
 {
     StartProgram();
