@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 namespace tarvolin {
 
@@ -30,6 +32,18 @@ public:
     virtual int FileStat(int fd, struct stat* info);
     // flock.
     virtual int Lock(int fd, int operation);
+    virtual int LinkStat(const char* path, struct stat* info);
+    virtual ssize_t ReadLink(const char* path, char* buffer, std::size_t size);
+    // fchmod and fchown.
+    virtual int ChangeMode(int fd, mode_t mode);
+    virtual int ChangeOwner(int fd, uid_t owner, gid_t group);
+    // umask: sets the mask and returns the one before.
+    virtual mode_t SetCreationMask(mode_t mask);
+    virtual int ChangeDirectory(const char* path);
+    virtual char* CurrentDirectory(char* buffer, std::size_t size);
+    virtual int MakeFolder(const char* path, mode_t mode);
+    // opendir, readdir and closedir in one: the names in `path`, "." and ".." left out.
+    virtual int ListFolder(const char* path, std::vector<std::string>& names);
 };
 
 // The calls in use: the real ones, unless a test has put others in their place.

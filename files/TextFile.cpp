@@ -25,7 +25,6 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -140,9 +139,9 @@ std::string ResolveLinks(std::string path)
 {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat info {};
-        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        if (System().LinkStat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
         std::string target(PATH_MAX, '\0');
-        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        const ssize_t length = System().ReadLink(path.c_str(), target.data(), target.size());
         if (length <= 0) return path;
         target.resize(static_cast<std::size_t>(length));
         if (target.front() != '/') {
@@ -189,8 +188,8 @@ std::string ReadAll(int fd, const std::string& path)
 
 mode_t NewFileMode()
 {
-    const mode_t mask = umask(0);
-    umask(mask);
+    const mode_t mask = System().SetCreationMask(0);
+    System().SetCreationMask(mask);
     return 0666 & ~mask;
 }
 
@@ -278,8 +277,8 @@ void ReplaceAtomically(TemporaryFile& temporary, const Target& existing, const s
                        const std::string& bytes)
 {
     // Keeping the mode and owner is a courtesy; a file we may write is replaced without it.
-    fchmod(temporary.fd(), existing.exists ? (existing.info.st_mode & 07777) : NewFileMode());
-    if (existing.exists) (void)!fchown(temporary.fd(), existing.info.st_uid, existing.info.st_gid);
+    System().ChangeMode(temporary.fd(), existing.exists ? (existing.info.st_mode & 07777) : NewFileMode());
+    if (existing.exists) System().ChangeOwner(temporary.fd(), existing.info.st_uid, existing.info.st_gid);
     WriteAll(temporary.fd(), bytes, target);
     if (System().Sync(temporary.fd()) != 0) throw IoErrorFromErrno(errno, target);
     // Renamed while still open and locked, so no clean-up can take it first.
@@ -342,12 +341,11 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& line
 
 void RemoveLeftoverTemporaryFiles(const std::string& folder)
 {
-    DIR* directory = opendir(folder.c_str());
-    if (!directory) return;
+    std::vector<std::string> names;
+    if (System().ListFolder(folder.c_str(), names) != 0) return;
     const std::string prefix = TemporaryPrefix;
     const std::size_t nameLength = std::string(TemporaryPattern).size();
-    while (const dirent* entry = readdir(directory)) {
-        const std::string name = entry->d_name;
+    for (const std::string& name : names) {
         if (name.size() != nameLength || name.compare(0, prefix.size(), prefix) != 0) continue;
         const std::string path = JoinPath(folder, name);
         Descriptor file(System().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
@@ -358,7 +356,6 @@ void RemoveLeftoverTemporaryFiles(const std::string& folder)
         if (System().Stat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
             System().Unlink(path.c_str());
     }
-    closedir(directory);
 }
 
 }  // namespace tarvolin

@@ -82,6 +82,35 @@ public:
     int Stat(const char* path, struct stat* info) override { return Fails(false) ? -1 : SystemCalls::Stat(path, info); }
     int FileStat(int fd, struct stat* info) override { return Fails(false) ? -1 : SystemCalls::FileStat(fd, info); }
     int Lock(int fd, int operation) override { return Fails(false) ? -1 : SystemCalls::Lock(fd, operation); }
+    int LinkStat(const char* path, struct stat* info) override
+    {
+        return Fails(false) ? -1 : SystemCalls::LinkStat(path, info);
+    }
+    ssize_t ReadLink(const char* path, char* buffer, std::size_t size) override
+    {
+        return Fails(false) ? -1 : SystemCalls::ReadLink(path, buffer, size);
+    }
+    int ChangeMode(int fd, mode_t mode) override { return Fails(false) ? -1 : SystemCalls::ChangeMode(fd, mode); }
+    int ChangeOwner(int fd, uid_t owner, gid_t group) override
+    {
+        return Fails(false) ? -1 : SystemCalls::ChangeOwner(fd, owner, group);
+    }
+    // umask cannot fail; a crash there is still a point of its own.
+    mode_t SetCreationMask(mode_t mask) override
+    {
+        Fails(false);
+        return SystemCalls::SetCreationMask(mask);
+    }
+    int ChangeDirectory(const char* path) override { return Fails(false) ? -1 : SystemCalls::ChangeDirectory(path); }
+    char* CurrentDirectory(char* buffer, std::size_t size) override
+    {
+        return Fails(false) ? nullptr : SystemCalls::CurrentDirectory(buffer, size);
+    }
+    int MakeFolder(const char* path, mode_t mode) override { return Fails(true) ? -1 : SystemCalls::MakeFolder(path, mode); }
+    int ListFolder(const char* path, std::vector<std::string>& names) override
+    {
+        return Fails(false) ? -1 : SystemCalls::ListFolder(path, names);
+    }
 
 private:
     static bool FailWith(int err)

@@ -3,14 +3,12 @@
 
 #include "files/Errors.h"
 #include "files/FileSystem.h"
+#include "files/SystemCalls.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace tarvolin {
 
@@ -21,7 +19,7 @@ struct Descriptor {
     int fd;
     ~Descriptor()
     {
-        if (fd >= 0) close(fd);
+        if (fd >= 0) System().Close(fd);
     }
 };
 
@@ -29,24 +27,28 @@ struct Descriptor {
 // file appears between the check and the copy.
 void CopyToNewFile(const std::string& from, const std::string& to)
 {
-    Descriptor in{open(from.c_str(), O_RDONLY | O_CLOEXEC)};
+    Descriptor in{System().Open(from.c_str(), O_RDONLY | O_CLOEXEC)};
     if (in.fd < 0) throw IoErrorFromErrno(errno, from);
-    Descriptor out{open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
+    Descriptor out{System().Open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
     if (out.fd < 0) throw IoErrorFromErrno(errno, to);
     char buffer[64 * 1024];
     int err = 0;
-    for (ssize_t n; err == 0 && (n = read(in.fd, buffer, sizeof buffer)) != 0;) {
+    off_t offset = 0;
+    for (ssize_t n; err == 0 && (n = System().Read(in.fd, buffer, sizeof buffer)) != 0;) {
         if (n < 0) {
             err = errno;
-        } else if (const ssize_t written = write(out.fd, buffer, static_cast<std::size_t>(n)); written != n) {
+        } else if (const ssize_t written = System().WriteAt(out.fd, buffer, static_cast<std::size_t>(n), offset);
+                   written != n) {
             err = written < 0 ? errno : ENOSPC;
+        } else {
+            offset += n;
         }
     }
-    const int closed = close(out.fd);
+    const int closed = System().Close(out.fd);
     out.fd = -1;
     if (closed != 0 && err == 0) err = errno;
     if (err != 0) {
-        unlink(to.c_str());
+        System().Unlink(to.c_str());
         throw IoErrorFromErrno(err, to);
     }
 }
@@ -54,7 +56,7 @@ void CopyToNewFile(const std::string& from, const std::string& to)
 bool Taken(const std::string& path)
 {
     struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
+    return System().LinkStat(path.c_str(), &info) == 0;
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ void MakeFolders(const std::string& path)
 {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string folder = path.substr(0, slash);
-        if (!folder.empty() && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        if (!folder.empty() && System().MakeFolder(folder.c_str(), 0700) != 0 && errno != EEXIST)
             throw IoErrorFromErrno(errno, folder);
         if (slash == std::string::npos) break;
     }
@@ -80,13 +82,9 @@ void MakeFolders(const std::string& path)
 SampleListCopy CopyMissingSampleLists(const std::string& samples, const std::string& folder)
 {
     SampleListCopy result;
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(samples.c_str()), closedir);
-    if (!listing) return result;
     std::vector<std::string> names;
-    while (const dirent* entry = readdir(listing.get())) {
-        const std::string name = entry->d_name;
-        if (name.size() > 4 && name.ends_with(".hwl")) names.push_back(name);
-    }
+    if (System().ListFolder(samples.c_str(), names) != 0) return result;
+    std::erase_if(names, [](const std::string& name) { return name.size() <= 4 || !name.ends_with(".hwl"); });
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         const std::string target = JoinPath(folder, name);

@@ -3,6 +3,7 @@
 // settings and high scores in the folder it starts in.
 #include "files/Errors.h"
 #include "files/FileSystem.h"
+#include "files/SystemCalls.h"
 #include "tools/launcher/PlayerFolder.h"
 
 #include <cerrno>
@@ -21,7 +22,7 @@ namespace {
 std::string OwnFolder()
 {
     std::vector<char> path(4096);
-    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    const ssize_t n = tarvolin::System().ReadLink("/proc/self/exe", path.data(), path.size() - 1);
     if (n <= 0) return ".";
     return tarvolin::ParentFolder(std::string(path.data(), static_cast<std::size_t>(n)));
 }
