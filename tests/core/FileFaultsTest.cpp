@@ -3,6 +3,7 @@
 // not. Rows needing a limit, a lost privilege or a possible hang run in a child.
 #include "files/Errors.h"
 #include "files/LineReader.h"
+#include "files/SystemCalls.h"
 #include "files/TextFile.h"
 #include "ChildProcess.h"
 #include "TempFolder.h"
@@ -16,6 +17,8 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 
 namespace tarvolin {
@@ -92,6 +95,52 @@ void MakeSocket(const TempFolder& folder, const std::string& name)
     close(fd);
 }
 
+// A device inside the test's own folder, so that a slip in the checks can only ever
+// replace that. Root makes a real node like /dev/null; an ordinary user, who may not,
+// gets a regular file that the calls below describe as that device.
+void MakeDevice(const TempFolder& folder, const std::string& name)
+{
+    struct statvfs mount {};
+    const bool devicesWork = statvfs(folder.path().c_str(), &mount) == 0 && !(mount.f_flag & ST_NODEV);
+    if (geteuid() == 0 && devicesWork && mknod(folder.File(name).c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) return;
+    folder.Write(name, "the bytes of a device");
+}
+
+class DeviceLookingCalls : public SystemCalls {
+public:
+    explicit DeviceLookingCalls(std::string path) : path_(std::move(path)) {}
+    int Stat(const char* path, struct stat* info) override { return Described(SystemCalls::Stat(path, info), info); }
+    int LinkStat(const char* path, struct stat* info) override
+    {
+        return Described(SystemCalls::LinkStat(path, info), info);
+    }
+    int FileStat(int fd, struct stat* info) override { return Described(SystemCalls::FileStat(fd, info), info); }
+
+private:
+    int Described(int result, struct stat* info)
+    {
+        struct stat device {};
+        if (result == 0 && SystemCalls::Stat(path_.c_str(), &device) == 0 && info->st_ino == device.st_ino &&
+            info->st_dev == device.st_dev) {
+            info->st_mode = S_IFCHR | 0666;
+            info->st_rdev = makedev(1, 3);
+        }
+        return result;
+    }
+    std::string path_;
+};
+
+// Saves over the device MakeDevice left, as whichever kind it is.
+std::string SaveOverDevice(const TempFolder& folder, const std::string& name)
+{
+    const std::string path = folder.File(name);
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode)) return Outcome([&] { WriteTextFile(path, BigTable()); });
+    DeviceLookingCalls calls(path);
+    const ScopedSystemCalls described(calls);
+    return Outcome([&] { WriteTextFile(path, BigTable()); });
+}
+
 struct FaultCase {
     const char* name;
     std::function<void(const TempFolder&)> setUp;
@@ -150,9 +199,8 @@ std::vector<FaultCase> FaultCases()
          [](const TempFolder& f) { return FirstLineOf(f.File("s.hwl")); }, "File access denied", {}},
         {"a device as the list is refused", [](const TempFolder&) {},
          [](const TempFolder&) { return FirstLineOf("/dev/zero"); }, "File access denied", {}},
-        {"a device is never written", [](const TempFolder&) {},
-         [](const TempFolder&) { return Outcome([] { WriteTextFile("/dev/null", BigTable()); }); },
-         "File access denied", {}},
+        {"a device is never written", [](const TempFolder& f) { MakeDevice(f, "null"); },
+         [](const TempFolder& f) { return SaveOverDevice(f, "null"); }, "File access denied", {}},
         {"a folder as the list", [](const TempFolder& f) { mkdir(f.File("dir.hwl").c_str(), 0777); },
          [](const TempFolder& f) { return FirstLineOf(f.File("dir.hwl")); }, "File access denied", InProcess},
         {"a list deleted before it is read", [](const TempFolder&) {},
@@ -207,6 +255,38 @@ TEST(FileFaultsTest, AHundredMegabyteLineIsReadInBoundedMemory)
     reader.Close();
 }
 
+// Another game's start-up clean-up removes the temporary file of this save in the instant
+// between its creation and its lock, as it may: the lock then comes to a removed file.
+class CleanedUpBeforeTheLock : public SystemCalls {
+public:
+    int Lock(int fd, int operation) override
+    {
+        if (!cleanedUp && operation == LOCK_EX) {
+            cleanedUp = true;
+            char path[PATH_MAX] = {};
+            const std::string link = "/proc/self/fd/" + std::to_string(fd);
+            if (readlink(link.c_str(), path, sizeof path - 1) > 0) unlink(path);
+        }
+        return SystemCalls::Lock(fd, operation);
+    }
+    bool cleanedUp = false;
+};
+
+TEST(FileFaultsTest, ASaveWhoseTemporaryFileAnotherGameRemovedTriesAgain)
+{
+    TempFolder folder;
+    folder.Write("Animals.hsc", OldTable);
+    CleanedUpBeforeTheLock calls;
+    std::string outcome;
+    {
+        const ScopedSystemCalls scoped(calls);
+        outcome = Save(folder, "Animals.hsc", BigTable());
+    }
+    ASSERT_TRUE(calls.cleanedUp);
+    EXPECT_EQ(outcome, "ok") << "not \"File not found\" from a rename of the removed file";
+    EXPECT_EQ(Snapshot(folder), (std::map<std::string, std::string>{{"Animals.hsc", FormatLines(BigTable())}}));
+}
+
 TEST(FileFaultsTest, TheNextStartRemovesOnlyAbandonedTemporaryFiles)
 {
     TempFolder folder;
@@ -214,6 +294,9 @@ TEST(FileFaultsTest, TheNextStartRemovesOnlyAbandonedTemporaryFiles)
                              "Animals.hsc"}) {
         folder.Write(name, "bytes");
     }
+    // Named like the game's files, yet no save makes these.
+    MakeFifo(folder, ".tarvolin-fifo01");
+    MakeSocket(folder, ".tarvolin-sock01");
     TempFolder elsewhere;
     elsewhere.Write(".tarvolin-abc123", "bytes");
 
@@ -233,6 +316,8 @@ TEST(FileFaultsTest, TheNextStartRemovesOnlyAbandonedTemporaryFiles)
     EXPECT_TRUE(folder.Exists(".tarvolin-toolong")) << "not the game's pattern";
     EXPECT_TRUE(folder.Exists("tarvolin-abc123"));
     EXPECT_TRUE(folder.Exists("Animals.hsc"));
+    EXPECT_TRUE(folder.Exists(".tarvolin-fifo01")) << "a FIFO is never the game's";
+    EXPECT_TRUE(folder.Exists(".tarvolin-sock01")) << "a socket is never the game's";
     EXPECT_TRUE(elsewhere.Exists(".tarvolin-abc123")) << "only the folder it was given";
 }
 

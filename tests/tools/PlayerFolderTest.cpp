@@ -2,6 +2,7 @@
 #include "tools/launcher/PlayerFolder.h"
 
 #include "files/Errors.h"
+#include "files/SystemCalls.h"
 #include "tests/core/TempFolder.h"
 
 #include <filesystem>
@@ -111,6 +112,44 @@ TEST(CopyMissingSampleLists, AListThatCannotBeCopiedIsReportedAndTheRestAreCopie
     });
     EXPECT_EQ(outcome, "copied jobs.hwl;animals.hwl: File access denied;");
     EXPECT_FALSE(temp.Exists("player/animals.hwl"));
+}
+
+// A disk that fills up in the middle of the first list copied: the first write moves
+// some bytes, every later one fails.
+class DiskFillingUp : public SystemCalls {
+public:
+    ssize_t WriteAt(int fd, const void* buffer, std::size_t size, off_t offset) override
+    {
+        if (full_) {
+            errno = ENOSPC;
+            return -1;
+        }
+        full_ = true;
+        return SystemCalls::WriteAt(fd, buffer, size / 2, offset);
+    }
+
+private:
+    bool full_ = false;
+};
+
+TEST(CopyMissingSampleLists, AListCutShortByAFullDiskIsNotKept)
+{
+    TempFolder temp;
+    WriteSamples(temp);
+    SampleListCopy copy;
+    {
+        DiskFillingUp calls;
+        const ScopedSystemCalls full(calls);
+        copy = CopyMissingSampleLists(temp.File("samples"), temp.File("player"));
+    }
+    EXPECT_EQ(copy.copied, Names{});
+    EXPECT_EQ(copy.problems, (Names{"animals.hwl: I/O error 28", "jobs.hwl: I/O error 28"}));
+    // A half list kept would never be copied again, since the launcher copies only what is missing.
+    EXPECT_TRUE(std::filesystem::is_empty(temp.File("player")));
+
+    copy = CopyMissingSampleLists(temp.File("samples"), temp.File("player"));
+    EXPECT_EQ(copy.copied, (Names{"animals.hwl", "jobs.hwl"}));
+    EXPECT_EQ(temp.Read("player/animals.hwl"), temp.Read("samples/animals.hwl"));
 }
 
 }  // namespace
