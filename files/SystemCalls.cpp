@@ -12,7 +12,6 @@
 namespace tarvolin {
 
 int SystemCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
-int SystemCalls::CreateTemporary(char* pattern) { return ::mkostemp(pattern, O_CLOEXEC); }
 ssize_t SystemCalls::Read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
 ssize_t SystemCalls::WriteAt(int fd, const void* buffer, std::size_t size, off_t offset)
 {
@@ -22,6 +21,10 @@ int SystemCalls::Truncate(int fd, off_t size) { return ::ftruncate(fd, size); }
 int SystemCalls::Sync(int fd) { return ::fsync(fd); }
 int SystemCalls::Close(int fd) { return ::close(fd); }
 int SystemCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
+int SystemCalls::LinkAt(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    return ::linkat(fromFolder, from, toFolder, to, flags);
+}
 int SystemCalls::Unlink(const char* path) { return ::unlink(path); }
 int SystemCalls::Stat(const char* path, struct stat* info) { return ::stat(path, info); }
 int SystemCalls::FileStat(int fd, struct stat* info) { return ::fstat(fd, info); }

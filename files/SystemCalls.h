@@ -17,8 +17,6 @@ public:
     virtual ~SystemCalls() = default;
 
     virtual int Open(const char* path, int flags, mode_t mode = 0);
-    // mkostemp with O_CLOEXEC: creates a new file from a pattern ending in XXXXXX.
-    virtual int CreateTemporary(char* pattern);
     virtual ssize_t Read(int fd, void* buffer, std::size_t size);
     virtual ssize_t WriteAt(int fd, const void* buffer, std::size_t size, off_t offset);
     // posix_fallocate, but failing with -1 and errno like the others.
@@ -27,6 +25,8 @@ public:
     virtual int Sync(int fd);
     virtual int Close(int fd);
     virtual int Rename(const char* from, const char* to);
+    // linkat: gives a file a further name; fails with EEXIST rather than replace one.
+    virtual int LinkAt(int fromFolder, const char* from, int toFolder, const char* to, int flags);
     virtual int Unlink(const char* path);
     virtual int Stat(const char* path, struct stat* info);
     virtual int FileStat(int fd, struct stat* info);

@@ -1,8 +1,9 @@
-// Text files on disk: a reader that closes on every path, whole-file replacement,
-// and the clean-up of replacements a crash left behind.
+// Text files on disk: a reader that closes on every path, and whole-file replacement.
 #pragma once
 
 #include "files/LineReader.h"
+// RemoveLeftoverTemporaryFiles, for the start-up that clears what a cut-short save left.
+#include "files/TemporaryFile.h"
 
 #include <memory>
 #include <string>
@@ -41,10 +42,5 @@ private:
 // regular file is refused, and a symbolic link is replaced at its target.
 // A save that fails leaves the old bytes whole; see TextFile.cpp for how.
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
-
-// Removes the temporary files of replacements that a crash or power cut cut short,
-// in `folder` only. A file a running game is still writing is locked and kept.
-// A clean-up that cannot remove something is not an error and reports nothing.
-void RemoveLeftoverTemporaryFiles(const std::string& folder);
 
 }  // namespace tarvolin

@@ -40,21 +40,23 @@ public:
     bool fired() const { return calls_ >= failAt_; }
     // Stands for a folder in which no new file can be made, whatever the fault.
     bool noTemporaryFiles = false;
+    // Stands for a file system without unnamed files (vfat): O_TMPFILE is refused.
+    bool noUnnamedFiles = false;
 
     int Open(const char* path, int flags, mode_t mode) override
     {
-        const bool creates = (flags & O_CREAT) && access(path, F_OK) != 0;
+        const bool unnamed = (flags & O_TMPFILE) == O_TMPFILE;
+        const bool creates = unnamed || ((flags & O_CREAT) && access(path, F_OK) != 0);
         if (Fails(creates)) return -1;
-        return SystemCalls::Open(path, flags, mode);
-    }
-    int CreateTemporary(char* pattern) override
-    {
-        if (Fails(true)) return -1;
-        if (noTemporaryFiles) {
+        if (creates && noTemporaryFiles) {
             errno = EACCES;
             return -1;
         }
-        return SystemCalls::CreateTemporary(pattern);
+        if (unnamed && noUnnamedFiles) {
+            errno = EOPNOTSUPP;
+            return -1;
+        }
+        return SystemCalls::Open(path, flags, mode);
     }
     ssize_t Read(int fd, void* buffer, std::size_t size) override
     {
@@ -78,6 +80,10 @@ public:
         return fails ? -1 : result;
     }
     int Rename(const char* from, const char* to) override { return Fails(false) ? -1 : SystemCalls::Rename(from, to); }
+    int LinkAt(int fromFolder, const char* from, int toFolder, const char* to, int flags) override
+    {
+        return Fails(true) ? -1 : SystemCalls::LinkAt(fromFolder, from, toFolder, to, flags);
+    }
     int Unlink(const char* path) override { return Fails(false) ? -1 : SystemCalls::Unlink(path); }
     int Stat(const char* path, struct stat* info) override { return Fails(false) ? -1 : SystemCalls::Stat(path, info); }
     int FileStat(int fd, struct stat* info) override { return Fails(false) ? -1 : SystemCalls::FileStat(fd, info); }

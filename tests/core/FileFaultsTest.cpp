@@ -6,6 +6,7 @@
 #include "files/SystemCalls.h"
 #include "files/TextFile.h"
 #include "ChildProcess.h"
+#include "SpecialFiles.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +15,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
-#include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 
 namespace tarvolin {
 namespace {
 
 using testing::ChildSettings;
+using testing::MakeFifo;
+using testing::MakeSocket;
 using testing::TempFolder;
 
 const std::string OldTable = FormatLines({"Ann", "1500", "12", "Nobody", "1000", "0"});  // 34 bytes
@@ -76,23 +76,6 @@ std::string FirstLineOf(const std::string& path)
         reader.Close();
     });
     return outcome == "ok" ? "read '" + line + "'" : outcome;
-}
-
-void MakeFifo(const TempFolder& folder, const std::string& name)
-{
-    ASSERT_EQ(mkfifo(folder.File(name).c_str(), 0666), 0);
-}
-
-void MakeSocket(const TempFolder& folder, const std::string& name)
-{
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string path = folder.File(name);
-    ASSERT_LT(path.size(), sizeof address.sun_path);
-    path.copy(address.sun_path, path.size());
-    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    close(fd);
 }
 
 // A device inside the test's own folder, so that a slip in the checks can only ever
@@ -253,72 +236,6 @@ TEST(FileFaultsTest, AHundredMegabyteLineIsReadInBoundedMemory)
     EXPECT_TRUE(name == std::string(DefaultLineLimit, '\0'));
     EXPECT_EQ(reader.ReadLine(), "HWL");
     reader.Close();
-}
-
-// Another game's start-up clean-up removes the temporary file of this save in the instant
-// between its creation and its lock, as it may: the lock then comes to a removed file.
-class CleanedUpBeforeTheLock : public SystemCalls {
-public:
-    int Lock(int fd, int operation) override
-    {
-        if (!cleanedUp && operation == LOCK_EX) {
-            cleanedUp = true;
-            char path[PATH_MAX] = {};
-            const std::string link = "/proc/self/fd/" + std::to_string(fd);
-            if (readlink(link.c_str(), path, sizeof path - 1) > 0) unlink(path);
-        }
-        return SystemCalls::Lock(fd, operation);
-    }
-    bool cleanedUp = false;
-};
-
-TEST(FileFaultsTest, ASaveWhoseTemporaryFileAnotherGameRemovedTriesAgain)
-{
-    TempFolder folder;
-    folder.Write("Animals.hsc", OldTable);
-    CleanedUpBeforeTheLock calls;
-    std::string outcome;
-    {
-        const ScopedSystemCalls scoped(calls);
-        outcome = Save(folder, "Animals.hsc", BigTable());
-    }
-    ASSERT_TRUE(calls.cleanedUp);
-    EXPECT_EQ(outcome, "ok") << "not \"File not found\" from a rename of the removed file";
-    EXPECT_EQ(Snapshot(folder), (std::map<std::string, std::string>{{"Animals.hsc", FormatLines(BigTable())}}));
-}
-
-TEST(FileFaultsTest, TheNextStartRemovesOnlyAbandonedTemporaryFiles)
-{
-    TempFolder folder;
-    for (const char* name : {".tarvolin-abc123", ".tarvolin-XYZ789", ".tarvolin-held01", ".tarvolin-toolong", "tarvolin-abc123",
-                             "Animals.hsc"}) {
-        folder.Write(name, "bytes");
-    }
-    // Named like the game's files, yet no save makes these.
-    MakeFifo(folder, ".tarvolin-fifo01");
-    MakeSocket(folder, ".tarvolin-sock01");
-    TempFolder elsewhere;
-    elsewhere.Write(".tarvolin-abc123", "bytes");
-
-    // Another game still writing holds the lock on its temporary file.
-    const int held = open(folder.File(".tarvolin-held01").c_str(), O_RDONLY);
-    ASSERT_EQ(flock(held, LOCK_EX), 0);
-    const std::string outcome = testing::RunInChild([&] {
-        RemoveLeftoverTemporaryFiles(folder.path());
-        return std::string("ran");
-    });
-    close(held);
-
-    EXPECT_EQ(outcome, "ran");
-    EXPECT_FALSE(folder.Exists(".tarvolin-abc123"));
-    EXPECT_FALSE(folder.Exists(".tarvolin-XYZ789"));
-    EXPECT_TRUE(folder.Exists(".tarvolin-held01")) << "a game saving right now keeps its file";
-    EXPECT_TRUE(folder.Exists(".tarvolin-toolong")) << "not the game's pattern";
-    EXPECT_TRUE(folder.Exists("tarvolin-abc123"));
-    EXPECT_TRUE(folder.Exists("Animals.hsc"));
-    EXPECT_TRUE(folder.Exists(".tarvolin-fifo01")) << "a FIFO is never the game's";
-    EXPECT_TRUE(folder.Exists(".tarvolin-sock01")) << "a socket is never the game's";
-    EXPECT_TRUE(elsewhere.Exists(".tarvolin-abc123")) << "only the folder it was given";
 }
 
 }  // namespace
