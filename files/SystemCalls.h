@@ -25,6 +25,8 @@ public:
     virtual int Sync(int fd);
     virtual int Close(int fd);
     virtual int Rename(const char* from, const char* to);
+    // renameat2 with RENAME_NOREPLACE: fails with EEXIST rather than replace a name.
+    virtual int RenameWithoutReplacing(const char* from, const char* to);
     // linkat: gives a file a further name; fails with EEXIST rather than replace one.
     virtual int LinkAt(int fromFolder, const char* from, int toFolder, const char* to, int flags);
     virtual int Unlink(const char* path);

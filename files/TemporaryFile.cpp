@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -57,6 +58,13 @@ bool LeftByUs(const struct stat& info)
 }
 
 }  // namespace
+
+mode_t ModeForNewFile(mode_t mode)
+{
+    const mode_t mask = System().SetCreationMask(0);
+    System().SetCreationMask(mask);
+    return mode & ~mask;
+}
 
 bool IsTemporaryFileName(const std::string& name)
 {
@@ -139,12 +147,19 @@ void TemporaryFile::RenameOnto(const std::string& target)
 
 bool TemporaryFile::LinkAs(const std::string& target)
 {
-    // A link never replaces a name that exists, whoever made it in the meantime.
-    const int linked = unnamed_
-        ? System().LinkAt(AT_FDCWD, DescriptorPath(fd()).c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW)
-        : System().LinkAt(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), 0);
-    if (linked != 0 && errno == EEXIST) return false;
-    if (linked != 0) throw IoErrorFromErrno(errno, target);
+    // Neither call replaces a name that exists, whoever made it in the meantime.
+    int placed = 0;
+    if (unnamed_) {
+        placed = System().LinkAt(AT_FDCWD, DescriptorPath(fd()).c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW);
+    } else {
+        placed = System().RenameWithoutReplacing(path_.c_str(), target.c_str());
+        // A file system that cannot rename so gets a link, and the temporary name goes after
+        // it; only a crash in that instant leaves the temporary name, as a second link.
+        if (placed != 0 && errno == EINVAL) placed = System().LinkAt(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), 0);
+        else if (placed == 0) placed_ = true;
+    }
+    if (placed != 0 && errno == EEXIST) return false;
+    if (placed != 0) throw IoErrorFromErrno(errno, target);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "files/Descriptor.h"
 
 #include <string>
+#include <sys/types.h>
 
 namespace tarvolin {
 
@@ -50,6 +51,10 @@ private:
     bool unnamed_ = false;
     bool placed_ = false;
 };
+
+// The mode a new file asked for with `mode` gets under the process's umask; a temporary
+// file is made private and given this mode before it gets its name.
+mode_t ModeForNewFile(mode_t mode);
 
 // Removes the temporary files of saves and copies that a crash or power cut cut short, in
 // `folder` only. Only what this program could have left is removed: a regular file with a

@@ -156,13 +156,6 @@ std::string ReadAll(int fd, const std::string& path)
     return bytes;
 }
 
-mode_t NewFileMode()
-{
-    const mode_t mask = System().SetCreationMask(0);
-    System().SetCreationMask(mask);
-    return 0666 & ~mask;
-}
-
 // What a plain open for writing would find at the target.
 struct Target {
     bool exists = false;
@@ -198,7 +191,7 @@ void ReplaceAtomically(TemporaryFile& temporary, const Target& existing, const s
                        const std::string& bytes)
 {
     // Keeping the mode and owner is a courtesy; a file we may write is replaced without it.
-    System().ChangeMode(temporary.fd(), existing.exists ? (existing.info.st_mode & 07777) : NewFileMode());
+    System().ChangeMode(temporary.fd(), existing.exists ? (existing.info.st_mode & 07777) : ModeForNewFile(0666));
     if (existing.exists) System().ChangeOwner(temporary.fd(), existing.info.st_uid, existing.info.st_gid);
     WriteAll(temporary.fd(), bytes, target);
     if (System().Sync(temporary.fd()) != 0) throw IoErrorFromErrno(errno, target);

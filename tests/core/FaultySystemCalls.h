@@ -80,6 +80,10 @@ public:
         return fails ? -1 : result;
     }
     int Rename(const char* from, const char* to) override { return Fails(false) ? -1 : SystemCalls::Rename(from, to); }
+    int RenameWithoutReplacing(const char* from, const char* to) override
+    {
+        return Fails(false) ? -1 : SystemCalls::RenameWithoutReplacing(from, to);
+    }
     int LinkAt(int fromFolder, const char* from, int toFolder, const char* to, int flags) override
     {
         return Fails(true) ? -1 : SystemCalls::LinkAt(fromFolder, from, toFolder, to, flags);

@@ -3,6 +3,7 @@
 
 #include "files/Errors.h"
 #include "files/SystemCalls.h"
+#include "tests/core/FaultySystemCalls.h"
 #include "tests/core/TempFolder.h"
 
 #include <filesystem>
@@ -150,6 +151,43 @@ TEST(CopyMissingSampleLists, AListCutShortByAFullDiskIsNotKept)
     copy = CopyMissingSampleLists(temp.File("samples"), temp.File("player"));
     EXPECT_EQ(copy.copied, (Names{"animals.hwl", "jobs.hwl"}));
     EXPECT_EQ(temp.Read("player/animals.hwl"), temp.Read("samples/animals.hwl"));
+}
+
+// A launcher killed at each of its system calls in turn, with and without unnamed files,
+// then started again: no half list under a list's name at any point, and after the next
+// start every list is whole and no temporary file is left.
+TEST(CopyMissingSampleLists, ALauncherKilledMidCopyLeavesNoHalfListAndTheNextStartCopiesItWhole)
+{
+    for (const bool noUnnamedFiles : {false, true}) {
+        for (int failAt = 1;; ++failAt) {
+            TempFolder temp;
+            WriteSamples(temp);
+            // Bigger than one read, so the copy takes several writes.
+            temp.Write("samples/animals.hwl", "Animals\r\nHWL\r\n1\r\n" + std::string(200000, 'A') + "\r\n");
+            const std::string outcome = testing::RunInChild([&] {
+                testing::FaultySystemCalls calls(failAt, testing::Fault::Crash);
+                calls.noUnnamedFiles = noUnnamedFiles;
+                const ScopedSystemCalls scoped(calls);
+                CopyMissingSampleLists(temp.File("samples"), temp.File("player"));
+                return std::string("copied");
+            });
+            const std::string context = (noUnnamedFiles ? "named, " : "unnamed, ") + std::string("killed at call ") + std::to_string(failAt);
+            for (const char* list : {"animals.hwl", "jobs.hwl"}) {
+                const std::string name = std::string("player/") + list;
+                if (temp.Exists(name)) {
+                    EXPECT_EQ(temp.Read(name), temp.Read(std::string("samples/") + list)) << context;
+                }
+            }
+            CopyMissingSampleLists(temp.File("samples"), temp.File("player"));
+            Names left;
+            for (const auto& entry : std::filesystem::directory_iterator(temp.File("player")))
+                left.push_back(entry.path().filename().string());
+            std::sort(left.begin(), left.end());
+            EXPECT_EQ(left, (Names{"animals.hwl", "jobs.hwl"})) << context;
+            EXPECT_EQ(temp.Read("player/animals.hwl"), temp.Read("samples/animals.hwl")) << context;
+            if (outcome == "copied") break;
+        }
+    }
 }
 
 }  // namespace

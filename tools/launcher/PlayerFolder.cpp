@@ -2,8 +2,10 @@
 #include "tools/launcher/PlayerFolder.h"
 
 #include "files/Errors.h"
+#include "files/Descriptor.h"
 #include "files/FileSystem.h"
 #include "files/SystemCalls.h"
+#include "files/TemporaryFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,43 +16,31 @@ namespace tarvolin {
 
 namespace {
 
-// Closes a descriptor on every path out of a copy.
-struct Descriptor {
-    int fd;
-    ~Descriptor()
-    {
-        if (fd >= 0) System().Close(fd);
-    }
-};
-
-// Writes a new file only: O_EXCL makes the "never replace" promise hold even if the
-// file appears between the check and the copy.
-void CopyToNewFile(const std::string& from, const std::string& to)
+// Copies into a temporary file and links it to the name only once it is whole, so the name
+// never holds half a list, even after a crash or a full disk. The link fails if the name
+// exists, so the "never replace" promise holds even if the file appears meanwhile: false then.
+bool CopyToNewFile(const std::string& from, const std::string& to)
 {
-    Descriptor in{System().Open(from.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (in.fd < 0) throw IoErrorFromErrno(errno, from);
-    Descriptor out{System().Open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
-    if (out.fd < 0) throw IoErrorFromErrno(errno, to);
+    Descriptor in(System().Open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0) throw IoErrorFromErrno(errno, from);
+    TemporaryFile copy(ParentFolder(to));
+    if (!copy.created()) throw IoErrorFromErrno(copy.error(), to);
     char buffer[64 * 1024];
-    int err = 0;
     off_t offset = 0;
-    for (ssize_t n; err == 0 && (n = System().Read(in.fd, buffer, sizeof buffer)) != 0;) {
-        if (n < 0) {
-            err = errno;
-        } else if (const ssize_t written = System().WriteAt(out.fd, buffer, static_cast<std::size_t>(n), offset);
-                   written != n) {
-            err = written < 0 ? errno : ENOSPC;
-        } else {
-            offset += n;
+    for (ssize_t n; (n = System().Read(in.get(), buffer, sizeof buffer)) != 0;) {
+        if (n < 0) throw IoErrorFromErrno(errno, from);
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t written = System().WriteAt(copy.fd(), buffer + done, static_cast<std::size_t>(n - done), offset);
+            if (written < 0) throw IoErrorFromErrno(errno, to);
+            done += written;
+            offset += written;
         }
     }
-    const int closed = System().Close(out.fd);
-    out.fd = -1;
-    if (closed != 0 && err == 0) err = errno;
-    if (err != 0) {
-        System().Unlink(to.c_str());
-        throw IoErrorFromErrno(err, to);
-    }
+    System().ChangeMode(copy.fd(), ModeForNewFile(0644));
+    if (System().Sync(copy.fd()) != 0) throw IoErrorFromErrno(errno, to);
+    if (!copy.LinkAs(to)) return false;
+    copy.Close(to);
+    return true;
 }
 
 bool Taken(const std::string& path)
@@ -82,6 +72,8 @@ void MakeFolders(const std::string& path)
 SampleListCopy CopyMissingSampleLists(const std::string& samples, const std::string& folder)
 {
     SampleListCopy result;
+    // A launcher killed while it copied may have left a named temporary file.
+    RemoveLeftoverTemporaryFiles(folder);
     std::vector<std::string> names;
     if (System().ListFolder(samples.c_str(), names) != 0) return result;
     std::erase_if(names, [](const std::string& name) { return name.size() <= 4 || !name.ends_with(".hwl"); });
@@ -90,8 +82,7 @@ SampleListCopy CopyMissingSampleLists(const std::string& samples, const std::str
         const std::string target = JoinPath(folder, name);
         if (Taken(target)) continue;
         try {
-            CopyToNewFile(JoinPath(samples, name), target);
-            result.copied.push_back(name);
+            if (CopyToNewFile(JoinPath(samples, name), target)) result.copied.push_back(name);
         } catch (const IoError& error) {
             result.problems.push_back(name + ": " + error.what());
         }
