@@ -16,10 +16,12 @@
 #include "files/TextFile.h"
 
 #include "files/Errors.h"
+#include "files/FolderLock.h"
 #include "files/Paths.h"
 #include "files/SystemCalls.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <cerrno>
 #include <climits>
@@ -112,12 +114,24 @@ class TextFileReader::FileSource : public ByteSource {
 public:
     FileSource(Descriptor file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
 
-    std::size_t Read(char* buffer, std::size_t size) override { return ReadSome(file_.get(), buffer, size, path_); }
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        const std::size_t count = ReadSome(file_.get(), buffer, size, path_);
+        fingerprint_.Add(buffer, count);
+        return count;
+    }
     void Close() { file_.Close(path_); }
+    FileFingerprint Fingerprint()
+    {
+        char rest[16 * 1024];
+        while (Read(rest, sizeof rest) > 0) {}
+        return fingerprint_;
+    }
 
 private:
     Descriptor file_;
     std::string path_;
+    FileFingerprint fingerprint_{.exists = true};
 };
 
 TextFileReader::TextFileReader(const std::string& path)
@@ -131,6 +145,11 @@ TextFileReader::~TextFileReader() = default;
 void TextFileReader::Close()
 {
     source_->Close();
+}
+
+FileFingerprint TextFileReader::Fingerprint()
+{
+    return source_->Fingerprint();
 }
 
 namespace {
@@ -342,6 +361,13 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& line
 
 void RemoveLeftoverTemporaryFiles(const std::string& folder)
 {
+    // Never while another game saves here: a folder busy for that long is cleared at a later start.
+    std::optional<FolderLock> lock;
+    try {
+        lock.emplace(folder);
+    } catch (const IoError&) {
+        return;
+    }
     DIR* directory = opendir(folder.c_str());
     if (!directory) return;
     const std::string prefix = TemporaryPrefix;

@@ -2,6 +2,7 @@
 // and the clean-up of replacements a crash left behind.
 #pragma once
 
+#include "files/FileFingerprint.h"
 #include "files/LineReader.h"
 
 #include <memory>
@@ -26,6 +27,8 @@ public:
     LineReader& Lines() { return *lines_; }
     void SkipLine() { lines_->SkipLine(); }
     void SkipLines(std::uint64_t count) { lines_->SkipLines(count); }
+    // What the whole file holds, the bytes not read yet included: reads on to its end.
+    FileFingerprint Fingerprint();
     // Closes now and reports a failure to close; the destructor then does nothing.
     void Close();
 
