@@ -41,4 +41,10 @@ bool FolderExists(const std::string& path)
     return System().Stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool PathExists(const std::string& path)
+{
+    struct stat info {};
+    return System().Stat(path.c_str(), &info) == 0;
+}
+
 }  // namespace tarvolin

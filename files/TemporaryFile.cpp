@@ -6,6 +6,7 @@
 // takes the lock first, removes only files whose program is gone.
 #include "files/TemporaryFile.h"
 
+#include "files/FolderLock.h"
 #include "files/Paths.h"
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -165,6 +167,13 @@ bool TemporaryFile::LinkAs(const std::string& target)
 
 void RemoveLeftoverTemporaryFiles(const std::string& folder)
 {
+    // Never while another game saves here: a folder busy for that long is cleared at a later start.
+    std::optional<FolderLock> lock;
+    try {
+        lock.emplace(folder);
+    } catch (const IoError&) {
+        return;
+    }
     std::vector<std::string> names;
     if (System().ListFolder(folder.c_str(), names) != 0) return;
     for (const std::string& name : names) {

@@ -81,12 +81,24 @@ class TextFileReader::FileSource : public ByteSource {
 public:
     FileSource(Descriptor file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
 
-    std::size_t Read(char* buffer, std::size_t size) override { return ReadSome(file_.get(), buffer, size, path_); }
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        const std::size_t count = ReadSome(file_.get(), buffer, size, path_);
+        fingerprint_.Add(buffer, count);
+        return count;
+    }
     void Close() { file_.Close(path_); }
+    FileFingerprint Fingerprint()
+    {
+        char rest[16 * 1024];
+        while (Read(rest, sizeof rest) > 0) {}
+        return fingerprint_;
+    }
 
 private:
     Descriptor file_;
     std::string path_;
+    FileFingerprint fingerprint_{.exists = true};
 };
 
 TextFileReader::TextFileReader(const std::string& path)
@@ -100,6 +112,11 @@ TextFileReader::~TextFileReader() = default;
 void TextFileReader::Close()
 {
     source_->Close();
+}
+
+FileFingerprint TextFileReader::Fingerprint()
+{
+    return source_->Fingerprint();
 }
 
 namespace {

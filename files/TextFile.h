@@ -1,6 +1,7 @@
 // Text files on disk: a reader that closes on every path, and whole-file replacement.
 #pragma once
 
+#include "files/FileFingerprint.h"
 #include "files/LineReader.h"
 // RemoveLeftoverTemporaryFiles, for the start-up that clears what a cut-short save left.
 #include "files/TemporaryFile.h"
@@ -27,6 +28,8 @@ public:
     LineReader& Lines() { return *lines_; }
     void SkipLine() { lines_->SkipLine(); }
     void SkipLines(std::uint64_t count) { lines_->SkipLines(count); }
+    // What the whole file holds, the bytes not read yet included: reads on to its end.
+    FileFingerprint Fingerprint();
     // Closes now and reports a failure to close; the destructor then does nothing.
     void Close();
 
