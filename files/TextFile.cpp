@@ -16,11 +16,13 @@
 
 #include "files/Descriptor.h"
 #include "files/Errors.h"
+#include "files/FolderLock.h"
 #include "files/Paths.h"
 #include "files/SystemCalls.h"
 #include "files/TemporaryFile.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <cerrno>
 #include <climits>
@@ -205,7 +207,7 @@ void SyncFolder(const std::string& folder, const std::string& target)
 }
 
 void ReplaceAtomically(TemporaryFile& temporary, const Target& existing, const std::string& target,
-                       const std::string& bytes)
+                       const std::string& bytes, FolderLocking locking)
 {
     // Keeping the mode and owner is a courtesy; a file we may write is replaced without it.
     System().ChangeMode(temporary.fd(), existing.exists ? (existing.info.st_mode & 07777) : ModeForNewFile(0666));
@@ -213,7 +215,11 @@ void ReplaceAtomically(TemporaryFile& temporary, const Target& existing, const s
     WriteAll(temporary.fd(), bytes, target);
     if (System().Sync(temporary.fd()) != 0) throw IoErrorFromErrno(errno, target);
     // Renamed while still open and locked, so no clean-up can take it first.
-    temporary.RenameOnto(target);
+    {
+        std::optional<FolderLock> lock;
+        if (locking == FolderLocking::AroundTheRename) lock.emplace(ParentFolder(target));
+        temporary.RenameOnto(target);
+    }
     SyncFolder(ParentFolder(target), target);
     temporary.Close(target);
 }
@@ -253,7 +259,7 @@ void RewriteInPlace(const std::string& target, const std::string& bytes)
 
 }  // namespace
 
-void WriteTextFile(const std::string& path, const std::vector<std::string>& lines)
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines, FolderLocking locking)
 {
     // A write over the file-size limit must fail with an error the game reports;
     // the signal it raises by default would end the game on the spot.
@@ -264,7 +270,7 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& line
     const Target existing = ProbeTarget(target);
 
     TemporaryFile temporary(ParentFolder(target));
-    if (temporary.created()) return ReplaceAtomically(temporary, existing, target, bytes);
+    if (temporary.created()) return ReplaceAtomically(temporary, existing, target, bytes, locking);
     // A folder we may not create files in still lets us rewrite a writable file.
     if (existing.exists) return RewriteInPlace(target, bytes);
     throw IoErrorFromErrno(temporary.error(), target);

@@ -44,6 +44,13 @@ private:
 // ("File access denied"), a missing folder gives "Invalid filename", anything but a
 // regular file is refused, and a symbolic link is replaced at its target.
 // A save that fails leaves the old bytes whole; see TextFile.cpp for how.
-void WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
+//
+// Another program in the same folder is kept out by the folder lock (files/FolderLock.h):
+// held by the caller across its read and write (the game's saves), or taken here only
+// around the moment the new file gets its name (the word-list maker, whose write may take
+// long enough to make a game's save give up waiting).
+enum class FolderLocking { ByCaller, AroundTheRename };
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
+                   FolderLocking locking = FolderLocking::ByCaller);
 
 }  // namespace tarvolin

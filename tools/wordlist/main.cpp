@@ -2,7 +2,7 @@
 #include "files/Errors.h"
 #include "files/FileSystem.h"
 #include "files/SystemCalls.h"
-#include "files/TextFile.h"
+#include "tools/wordlist/ListOutput.h"
 #include "tools/wordlist/TextEncoding.h"
 #include "tools/wordlist/WordListCheck.h"
 #include "tools/wordlist/WordListMaker.h"
@@ -141,7 +141,7 @@ int Make(const std::string& nameArgument, const std::vector<std::string>& inputs
         return Failure;
     }
     try {
-        WriteTextFile(output, made.lines);
+        WriteListFile(output, made.lines);
     } catch (const IoError& error) {
         std::fprintf(stderr, "%s: error: %s\n", output.c_str(), error.what());
         return Failure;
