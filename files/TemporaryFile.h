@@ -33,8 +33,9 @@ public:
 
     // Puts the file in place of `target` at once, replacing what is there. Throws IoError.
     void RenameOnto(const std::string& target);
-    // Gives the file the name `target` only if nothing has it yet: false when the name is
-    // taken, and the file is then dropped. Throws IoError for any other failure.
+    // Gives the file the name `target` only if nothing has it yet (a link, or a rename that
+    // never replaces): false when the name is taken, and the file is then dropped. Throws
+    // IoError for any other failure.
     bool LinkAs(const std::string& target);
     void Close(const std::string& target) { file_.Close(target); }
 
