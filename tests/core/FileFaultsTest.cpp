@@ -6,7 +6,7 @@
 #include "files/SystemCalls.h"
 #include "files/TextFile.h"
 #include "ChildProcess.h"
-#include "SpecialFiles.h"
+#include "FifoAndSocket.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "files/TextFile.h"
 #include "ChildProcess.h"
 #include "FaultySystemCalls.h"
-#include "SpecialFiles.h"
+#include "FifoAndSocket.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
