@@ -10,8 +10,13 @@
 #include "windows/WindowLook.h"
 #include "windows/spel.h"
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+    // Before anything can write: under a file-size limit, a warning written to standard error
+    // redirected to a file would raise the signal, whose default ends the game on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
     using namespace tarvolin;
     if (const auto status = AnswerCommandLine(argc, argv)) return *status;
 

@@ -2,6 +2,7 @@
 #include "files/Errors.h"
 
 #include "files/Paths.h"
+#include "files/SystemCalls.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -13,7 +14,7 @@ namespace {
 bool IsFolder(const std::string& path)
 {
     struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return System().Stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace

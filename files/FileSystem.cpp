@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace tarvolin {
@@ -14,7 +13,7 @@ namespace tarvolin {
 std::string CurrentDirectory()
 {
     std::vector<char> buffer(4096);
-    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    while (System().CurrentDirectory(buffer.data(), buffer.size()) == nullptr) {
         if (errno != ERANGE) throw IoErrorFromErrno(errno, ".");
         buffer.resize(buffer.size() * 2);
     }
@@ -23,7 +22,7 @@ std::string CurrentDirectory()
 
 void ChangeDirectory(const std::string& path)
 {
-    if (chdir(path.c_str()) != 0) {
+    if (System().ChangeDirectory(path.c_str()) != 0) {
         const int err = errno;
         // A folder that is missing is reported as a bad name, not as a missing file.
         throw err == ENOENT ? IoError("Invalid filename") : IoErrorFromErrno(err, path);
@@ -40,6 +39,12 @@ bool FolderExists(const std::string& path)
 {
     struct stat info {};
     return System().Stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool PathExists(const std::string& path)
+{
+    struct stat info {};
+    return System().Stat(path.c_str(), &info) == 0;
 }
 
 }  // namespace tarvolin

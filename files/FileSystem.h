@@ -12,5 +12,7 @@ void ChangeDirectory(const std::string& path);
 // True for an existing file that is not a folder.
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
+// True when the path names anything at all.
+bool PathExists(const std::string& path);
 
 }  // namespace tarvolin

@@ -3,6 +3,7 @@
 
 #include "files/Errors.h"
 #include "files/FileSystem.h"
+#include "files/FolderLock.h"
 #include "files/IntegerText.h"
 #include "files/TextFile.h"
 
@@ -66,23 +67,34 @@ std::vector<std::string> HighScoreLines(const THighScoreTable& table)
     return lines;
 }
 
-void LoadHighScoreFile(const std::string& path, THighScoreTable& table)
+FileFingerprint ReadHighScoreFile(const std::string& path, THighScoreTable& table)
 {
-    if (FileExists(path)) {
-        TextFileReader file(path);
-        ParseHighScores(file.Lines(), table);
-        file.Close();
-    }
-    // Tested again: a file that vanished while it was read is made anew.
-    if (!FileExists(path)) {
-        table.fill(DefaultHighScoreRow);
-        SaveHighScoreFile(path, table);
-    }
+    TextFileReader file(path);
+    ParseHighScores(file.Lines(), table);
+    const FileFingerprint read = file.Fingerprint();
+    file.Close();
+    return read;
 }
 
-void SaveHighScoreFile(const std::string& path, const THighScoreTable& table)
+FileFingerprint LoadHighScoreFile(const std::string& path, THighScoreTable& table)
 {
-    WriteTextFile(path, HighScoreLines(table));
+    if (FileExists(path)) {
+        const FileFingerprint read = ReadHighScoreFile(path, table);
+        // Tested again: a file that vanished while it was read is made anew.
+        if (FileExists(path)) return read;
+    }
+    // Under the lock, so that a table another game saved in the meantime is read, not replaced.
+    const FolderLock lock(ParentFolder(path));
+    if (FileExists(path)) return ReadHighScoreFile(path, table);
+    table.fill(DefaultHighScoreRow);
+    return WriteHighScoreFile(path, table);
+}
+
+FileFingerprint WriteHighScoreFile(const std::string& path, const THighScoreTable& table)
+{
+    const std::vector<std::string> lines = HighScoreLines(table);
+    WriteTextFile(path, lines);
+    return FingerprintOf(FormatLines(lines));
 }
 
 int RankScore(const THighScoreTable& table, std::int32_t score)

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -11,7 +12,6 @@
 namespace tarvolin {
 
 int SystemCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
-int SystemCalls::CreateTemporary(char* pattern) { return ::mkostemp(pattern, O_CLOEXEC); }
 ssize_t SystemCalls::Read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
 ssize_t SystemCalls::WriteAt(int fd, const void* buffer, std::size_t size, off_t offset)
 {
@@ -21,10 +21,45 @@ int SystemCalls::Truncate(int fd, off_t size) { return ::ftruncate(fd, size); }
 int SystemCalls::Sync(int fd) { return ::fsync(fd); }
 int SystemCalls::Close(int fd) { return ::close(fd); }
 int SystemCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
+int SystemCalls::RenameWithoutReplacing(const char* from, const char* to)
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+int SystemCalls::LinkAt(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    return ::linkat(fromFolder, from, toFolder, to, flags);
+}
 int SystemCalls::Unlink(const char* path) { return ::unlink(path); }
 int SystemCalls::Stat(const char* path, struct stat* info) { return ::stat(path, info); }
 int SystemCalls::FileStat(int fd, struct stat* info) { return ::fstat(fd, info); }
 int SystemCalls::Lock(int fd, int operation) { return ::flock(fd, operation); }
+int SystemCalls::LinkStat(const char* path, struct stat* info) { return ::lstat(path, info); }
+ssize_t SystemCalls::ReadLink(const char* path, char* buffer, std::size_t size)
+{
+    return ::readlink(path, buffer, size);
+}
+int SystemCalls::ChangeMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+int SystemCalls::ChangeOwner(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
+mode_t SystemCalls::SetCreationMask(mode_t mask) { return ::umask(mask); }
+int SystemCalls::ChangeDirectory(const char* path) { return ::chdir(path); }
+char* SystemCalls::CurrentDirectory(char* buffer, std::size_t size) { return ::getcwd(buffer, size); }
+int SystemCalls::MakeFolder(const char* path, mode_t mode) { return ::mkdir(path, mode); }
+
+int SystemCalls::ListFolder(const char* path, std::vector<std::string>& names)
+{
+    DIR* folder = ::opendir(path);
+    if (!folder) return -1;
+    names.clear();
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    const int err = errno;
+    ::closedir(folder);
+    errno = err;
+    return err == 0 ? 0 : -1;
+}
 
 int SystemCalls::Reserve(int fd, off_t size)
 {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 namespace tarvolin {
 
@@ -15,8 +17,6 @@ public:
     virtual ~SystemCalls() = default;
 
     virtual int Open(const char* path, int flags, mode_t mode = 0);
-    // mkostemp with O_CLOEXEC: creates a new file from a pattern ending in XXXXXX.
-    virtual int CreateTemporary(char* pattern);
     virtual ssize_t Read(int fd, void* buffer, std::size_t size);
     virtual ssize_t WriteAt(int fd, const void* buffer, std::size_t size, off_t offset);
     // posix_fallocate, but failing with -1 and errno like the others.
@@ -25,11 +25,27 @@ public:
     virtual int Sync(int fd);
     virtual int Close(int fd);
     virtual int Rename(const char* from, const char* to);
+    // renameat2 with RENAME_NOREPLACE: fails with EEXIST rather than replace a name.
+    virtual int RenameWithoutReplacing(const char* from, const char* to);
+    // linkat: gives a file a further name; fails with EEXIST rather than replace one.
+    virtual int LinkAt(int fromFolder, const char* from, int toFolder, const char* to, int flags);
     virtual int Unlink(const char* path);
     virtual int Stat(const char* path, struct stat* info);
     virtual int FileStat(int fd, struct stat* info);
     // flock.
     virtual int Lock(int fd, int operation);
+    virtual int LinkStat(const char* path, struct stat* info);
+    virtual ssize_t ReadLink(const char* path, char* buffer, std::size_t size);
+    // fchmod and fchown.
+    virtual int ChangeMode(int fd, mode_t mode);
+    virtual int ChangeOwner(int fd, uid_t owner, gid_t group);
+    // umask: sets the mask and returns the one before.
+    virtual mode_t SetCreationMask(mode_t mask);
+    virtual int ChangeDirectory(const char* path);
+    virtual char* CurrentDirectory(char* buffer, std::size_t size);
+    virtual int MakeFolder(const char* path, mode_t mode);
+    // opendir, readdir and closedir in one: the names in `path`, "." and ".." left out.
+    virtual int ListFolder(const char* path, std::vector<std::string>& names);
 };
 
 // The calls in use: the real ones, unless a test has put others in their place.

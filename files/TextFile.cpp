@@ -1,11 +1,10 @@
 // Reading the game's text files without ever blocking, and replacing them so that a
 // failed save never loses the old bytes.
 //
-// A save normally writes the new bytes into a temporary file beside the target,
-// syncs it, renames it over the target and syncs the folder: at every moment the
-// target holds either all the old bytes or all the new ones, even across a crash
-// or a power cut. While it writes, the saver holds a lock on its temporary file, so
-// that the clean-up at the next start removes only what a crash left behind.
+// A save normally writes the new bytes into a temporary file beside the target
+// (files/TemporaryFile.h: unnamed where the file system allows it), syncs it, renames
+// it over the target and syncs the folder: at every moment the target holds either all
+// the old bytes or all the new ones, even across a crash or a power cut.
 //
 // When no file can be made beside the target (a read-only folder holding a
 // writable file, or a disk without a free inode), the file is rewritten in place.
@@ -15,55 +14,27 @@
 // kept in memory and written back if a later write still fails.
 #include "files/TextFile.h"
 
+#include "files/Descriptor.h"
 #include "files/Errors.h"
+#include "files/FolderLock.h"
 #include "files/Paths.h"
 #include "files/SystemCalls.h"
+#include "files/TemporaryFile.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace tarvolin {
 
 namespace {
-
-constexpr const char* TemporaryPrefix = ".tarvolin-";
-constexpr const char* TemporaryPattern = ".tarvolin-XXXXXX";
-
-// Closes a descriptor when the scope ends, unless it was closed on purpose first.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0) System().Close(fd_);
-    }
-    Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-
-    int get() const { return fd_; }
-    void Close(const std::string& path)
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        if (System().Close(fd) != 0) throw IoErrorFromErrno(errno, path);
-    }
-
-private:
-    int fd_;
-};
 
 bool IsRegular(const struct stat& info)
 {
@@ -112,12 +83,24 @@ class TextFileReader::FileSource : public ByteSource {
 public:
     FileSource(Descriptor file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
 
-    std::size_t Read(char* buffer, std::size_t size) override { return ReadSome(file_.get(), buffer, size, path_); }
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        const std::size_t count = ReadSome(file_.get(), buffer, size, path_);
+        fingerprint_.Add(buffer, count);
+        return count;
+    }
     void Close() { file_.Close(path_); }
+    FileFingerprint Fingerprint()
+    {
+        char rest[16 * 1024];
+        while (Read(rest, sizeof rest) > 0) {}
+        return fingerprint_;
+    }
 
 private:
     Descriptor file_;
     std::string path_;
+    FileFingerprint fingerprint_{.exists = true};
 };
 
 TextFileReader::TextFileReader(const std::string& path)
@@ -133,6 +116,11 @@ void TextFileReader::Close()
     source_->Close();
 }
 
+FileFingerprint TextFileReader::Fingerprint()
+{
+    return source_->Fingerprint();
+}
+
 namespace {
 
 // Follows symbolic links to the file a plain open would write, which may not exist yet.
@@ -140,9 +128,9 @@ std::string ResolveLinks(std::string path)
 {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat info {};
-        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        if (System().LinkStat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
         std::string target(PATH_MAX, '\0');
-        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        const ssize_t length = System().ReadLink(path.c_str(), target.data(), target.size());
         if (length <= 0) return path;
         target.resize(static_cast<std::size_t>(length));
         if (target.front() != '/') {
@@ -187,13 +175,6 @@ std::string ReadAll(int fd, const std::string& path)
     return bytes;
 }
 
-mode_t NewFileMode()
-{
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
 // What a plain open for writing would find at the target.
 struct Target {
     bool exists = false;
@@ -216,55 +197,6 @@ Target ProbeTarget(const std::string& target)
     return found;
 }
 
-// A temporary file beside the target, locked for as long as it is open, and
-// removed again unless it was renamed into place.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::string& folder) : path_(JoinPath(folder, TemporaryPattern)), file_(-1)
-    {
-        // A clean-up in another game can take the lock between the creation and our
-        // lock and remove the file; the lock then comes to us on a removed file.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            path_ = JoinPath(folder, TemporaryPattern);
-            Descriptor file(System().CreateTemporary(path_.data()));
-            if (file.get() < 0) {
-                error_ = errno;
-                return;
-            }
-            struct stat info {};
-            if (System().Lock(file.get(), LOCK_EX) == 0 && System().FileStat(file.get(), &info) == 0 && info.st_nlink > 0) {
-                file_ = std::move(file);
-                created_ = true;
-                return;
-            }
-            error_ = errno;
-            System().Unlink(path_.c_str());
-        }
-    }
-    ~TemporaryFile()
-    {
-        if (created_ && !renamed_) System().Unlink(path_.c_str());
-    }
-
-    bool created() const { return created_; }
-    int error() const { return error_; }
-    int fd() const { return file_.get(); }
-
-    void RenameTo(const std::string& target)
-    {
-        if (System().Rename(path_.c_str(), target.c_str()) != 0) throw IoErrorFromErrno(errno, target);
-        renamed_ = true;
-    }
-    void Close(const std::string& target) { file_.Close(target); }
-
-private:
-    std::string path_;
-    Descriptor file_;
-    int error_ = 0;
-    bool created_ = false;
-    bool renamed_ = false;
-};
-
 // Makes a rename in `folder` last through a power cut.
 void SyncFolder(const std::string& folder, const std::string& target)
 {
@@ -275,15 +207,19 @@ void SyncFolder(const std::string& folder, const std::string& target)
 }
 
 void ReplaceAtomically(TemporaryFile& temporary, const Target& existing, const std::string& target,
-                       const std::string& bytes)
+                       const std::string& bytes, FolderLocking locking)
 {
     // Keeping the mode and owner is a courtesy; a file we may write is replaced without it.
-    fchmod(temporary.fd(), existing.exists ? (existing.info.st_mode & 07777) : NewFileMode());
-    if (existing.exists) (void)!fchown(temporary.fd(), existing.info.st_uid, existing.info.st_gid);
+    System().ChangeMode(temporary.fd(), existing.exists ? (existing.info.st_mode & 07777) : ModeForNewFile(0666));
+    if (existing.exists) System().ChangeOwner(temporary.fd(), existing.info.st_uid, existing.info.st_gid);
     WriteAll(temporary.fd(), bytes, target);
     if (System().Sync(temporary.fd()) != 0) throw IoErrorFromErrno(errno, target);
     // Renamed while still open and locked, so no clean-up can take it first.
-    temporary.RenameTo(target);
+    {
+        std::optional<FolderLock> lock;
+        if (locking == FolderLocking::AroundTheRename) lock.emplace(ParentFolder(target));
+        temporary.RenameOnto(target);
+    }
     SyncFolder(ParentFolder(target), target);
     temporary.Close(target);
 }
@@ -323,7 +259,7 @@ void RewriteInPlace(const std::string& target, const std::string& bytes)
 
 }  // namespace
 
-void WriteTextFile(const std::string& path, const std::vector<std::string>& lines)
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines, FolderLocking locking)
 {
     // A write over the file-size limit must fail with an error the game reports;
     // the signal it raises by default would end the game on the spot.
@@ -334,31 +270,10 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& line
     const Target existing = ProbeTarget(target);
 
     TemporaryFile temporary(ParentFolder(target));
-    if (temporary.created()) return ReplaceAtomically(temporary, existing, target, bytes);
+    if (temporary.created()) return ReplaceAtomically(temporary, existing, target, bytes, locking);
     // A folder we may not create files in still lets us rewrite a writable file.
     if (existing.exists) return RewriteInPlace(target, bytes);
     throw IoErrorFromErrno(temporary.error(), target);
-}
-
-void RemoveLeftoverTemporaryFiles(const std::string& folder)
-{
-    DIR* directory = opendir(folder.c_str());
-    if (!directory) return;
-    const std::string prefix = TemporaryPrefix;
-    const std::size_t nameLength = std::string(TemporaryPattern).size();
-    while (const dirent* entry = readdir(directory)) {
-        const std::string name = entry->d_name;
-        if (name.size() != nameLength || name.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string path = JoinPath(folder, name);
-        Descriptor file(System().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-        struct stat held {}, named {};
-        if (file.get() < 0 || System().FileStat(file.get(), &held) != 0 || !IsRegular(held)) continue;
-        // A game that is saving holds the lock; only an abandoned file is free.
-        if (System().Lock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
-        if (System().Stat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
-            System().Unlink(path.c_str());
-    }
-    closedir(directory);
 }
 
 }  // namespace tarvolin

@@ -1,8 +1,10 @@
-// Text files on disk: a reader that closes on every path, whole-file replacement,
-// and the clean-up of replacements a crash left behind.
+// Text files on disk: a reader that closes on every path, and whole-file replacement.
 #pragma once
 
+#include "files/FileFingerprint.h"
 #include "files/LineReader.h"
+// RemoveLeftoverTemporaryFiles, for the start-up that clears what a cut-short save left.
+#include "files/TemporaryFile.h"
 
 #include <memory>
 #include <string>
@@ -26,6 +28,8 @@ public:
     LineReader& Lines() { return *lines_; }
     void SkipLine() { lines_->SkipLine(); }
     void SkipLines(std::uint64_t count) { lines_->SkipLines(count); }
+    // What the whole file holds, the bytes not read yet included: reads on to its end.
+    FileFingerprint Fingerprint();
     // Closes now and reports a failure to close; the destructor then does nothing.
     void Close();
 
@@ -40,11 +44,13 @@ private:
 // ("File access denied"), a missing folder gives "Invalid filename", anything but a
 // regular file is refused, and a symbolic link is replaced at its target.
 // A save that fails leaves the old bytes whole; see TextFile.cpp for how.
-void WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
-
-// Removes the temporary files of replacements that a crash or power cut cut short,
-// in `folder` only. A file a running game is still writing is locked and kept.
-// A clean-up that cannot remove something is not an error and reports nothing.
-void RemoveLeftoverTemporaryFiles(const std::string& folder);
+//
+// Another program in the same folder is kept out by the folder lock (files/FolderLock.h):
+// held by the caller across its read and write (the game's saves), or taken here only
+// around the moment the new file gets its name (the word-list maker, whose write may take
+// long enough to make a game's save give up waiting).
+enum class FolderLocking { ByCaller, AroundTheRename };
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
+                   FolderLocking locking = FolderLocking::ByCaller);
 
 }  // namespace tarvolin

@@ -1,6 +1,7 @@
 // Reading word list headers and drawn lines.
 #include "files/WordList.h"
 
+#include "files/IntegerText.h"
 #include "files/TextFile.h"
 
 namespace tarvolin {
@@ -32,6 +33,16 @@ std::string ReadLineNumber(LineReader& lines, std::uint32_t line, std::size_t li
     // Stops at the end of the text: a count far beyond the file's lines costs nothing.
     if (line > 1) lines.SkipLines(line - 1);
     return lines.ReadLine(limit);
+}
+
+std::string ReadDrawnLine(const std::string& path, const std::string& countText,
+                          const std::function<std::uint32_t(std::int32_t count)>& pickLine, std::size_t limit)
+{
+    TextFileReader list(path);
+    const std::uint32_t line = pickLine(IntegerFromText(countText));
+    const std::string drawn = ReadLineNumber(list.Lines(), line, limit);
+    list.Close();
+    return drawn;
 }
 
 }  // namespace tarvolin

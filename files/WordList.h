@@ -4,6 +4,7 @@
 #include "files/LineReader.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tarvolin {
@@ -27,5 +28,13 @@ TListHeader ReadListHeader(const std::string& path);
 // Line number `line` (1-based) of text read from its start, cut to `limit` bytes;
 // empty past the end.
 std::string ReadLineNumber(LineReader& lines, std::uint32_t line, std::size_t limit = DefaultLineLimit);
+
+// Reads the line a draw picks from the list at `path`, cut to `limit` bytes. The list is
+// opened before `countText` is converted, so a list that cannot be opened is the error
+// reported even when the count is bad too; `pickLine` gets the count and gives the line
+// number (it may throw to refuse the count). Throws IoError or ConversionError, and the
+// list is closed on every path.
+std::string ReadDrawnLine(const std::string& path, const std::string& countText,
+                          const std::function<std::uint32_t(std::int32_t count)>& pickLine, std::size_t limit);
 
 }  // namespace tarvolin

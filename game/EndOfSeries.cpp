@@ -26,8 +26,7 @@ void EndOfSeries(TGame& game)
         state.PendingEntry = true;
         game.scores.ShowModally();
     } else {
-        game.window.ShowMessage(MessageKind::Information, MessageButtons::Ok,
-                                ScoreText(state.Score) + " ...You did not get a highscore");
+        game.window.ShowMessage(MessageKind::Information, MessageButtons::Ok, NoHighScoreText(state.Score));
     }
     ResetGame(state, game.window);
 }

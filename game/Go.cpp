@@ -4,9 +4,7 @@
 #include "game/ActionSteps.h"
 
 #include "files/Errors.h"
-#include "files/IntegerText.h"
 #include "files/Settings.h"
-#include "files/TextFile.h"
 #include "files/WordList.h"
 #include "game/Word.h"
 
@@ -36,15 +34,10 @@ void DrawWord(TGameState& state, MainWindowOps& window)
     // Nothing is cached: each draw reads the settings and the list again.
     const TSettings settings = ReadSettings(SettingsPath(state.StartDir));
 
-    // The list is opened before the count is converted, so a missing list is the
-    // error reported even when the count is bad too.
-    TextFileReader list(settings.ListPath);
-    const std::int32_t count = IntegerFromText(settings.CountText);
-    if (count < 0) throw ConversionError("The word count " + settings.CountText + " is below zero");
-    const std::uint32_t line = FirstWordLine + state.Random.Draw(static_cast<std::uint32_t>(count));
-    // Only a word's first characters are ever played, so no more of the line is kept.
-    const std::string word = ReadLineNumber(list.Lines(), line, MaxWordLength);
-    list.Close();
+    const std::string word = ReadDrawnLine(settings.ListPath, settings.CountText, [&](std::int32_t count) {
+        if (count < 0) throw ConversionError("The word count " + settings.CountText + " is below zero");
+        return FirstWordLine + state.Random.Draw(static_cast<std::uint32_t>(count));
+    }, MaxWordLength);  // only a word's first characters are ever played
 
     BeginWord(state, word);
 }

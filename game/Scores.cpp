@@ -4,6 +4,9 @@
 #include "game/ActionSteps.h"
 
 #include "files/FileSystem.h"
+#include "files/HighScoreSave.h"
+#include "files/IntegerText.h"
+#include "game/Texts.h"
 
 namespace tarvolin {
 
@@ -13,6 +16,18 @@ std::string HighScorePath(const TGameState& state)
 {
     // Always the start directory, wherever the current directory was moved since.
     return JoinPath(state.StartDir, state.HighScoreFileName);
+}
+
+THighScoreRow PendingRow(const TGameState& state)
+{
+    return {state.EntryName, state.EntryScore, state.EntryGuessed};
+}
+
+// The entry the window shows in Save and Close mode; nothing when it was opened for viewing.
+std::optional<THighScoreRow> EntryBeingSaved(const TGameState& state)
+{
+    if (!state.PendingEntry) return std::nullopt;
+    return PendingRow(state);
 }
 
 }  // namespace
@@ -48,20 +63,29 @@ void SaveAndCloseClick(TGame& game)
     // A failed save leaves the window open, so the button can try again.
     RunReportingErrors(scores, [&] {
         ChangeDirectory(state.StartDir);
-        SaveHighScoreFile(HighScorePath(state), game.table);
+        const THighScoreSaveResult saved =
+            SaveHighScores(HighScorePath(state), {game.table, state.LoadedHighScores, EntryBeingSaved(state)});
+        game.table = saved.table;
         scores.Close();
+        if (saved.outcome == HighScoreSaveOutcome::EntryNoLongerPlaced)
+            game.window.ShowMessage(MessageKind::Information, MessageButtons::Ok,
+                                    NoHighScoreText(IntegerFromText(state.EntryScore)));
     });
 }
 
 void LoadHighScores(TGameState& state, THighScoreTable& table)
 {
     state.HighScoreFileName = HighScoreFileNameFor(state.WordListName);
+    // Until the file is read again nothing is known of it, and a save keeps what is on disk.
+    state.LoadedHighScores = FileFingerprint{};
     ChangeDirectory(state.StartDir);
-    // With no list named there is no file to read or create.
-    if (state.WordListName.empty()) return;
-    LoadHighScoreFile(HighScorePath(state), table);
-    if (state.PendingEntry)
-        InsertEntry(table, state.EntryRank, THighScoreRow{state.EntryName, state.EntryScore, state.EntryGuessed});
+    // With no list named there is no file to read or create; a save writes the cells as they stand.
+    if (state.WordListName.empty()) {
+        state.LoadedHighScores.reset();
+        return;
+    }
+    state.LoadedHighScores = LoadHighScoreFile(HighScorePath(state), table);
+    if (state.PendingEntry) InsertEntry(table, state.EntryRank, PendingRow(state));
 }
 
 }  // namespace tarvolin

@@ -3,6 +3,7 @@
 
 #include "game/MainWindowOps.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tarvolin {
@@ -13,6 +14,9 @@ inline constexpr const char* ProgramTitle = "Tarvolin v1.01";
 std::string WindowCaptionFor(const std::string& listName);
 // "You are playing with the Animals wordlist."
 std::string PlayingWithText(const std::string& listName);
+
+// "Score: 1000 ...You did not get a highscore": a series' score that earns no place.
+std::string NoHighScoreText(std::int32_t score);
 
 // Help, New, Scores and Go!: disabled together in the no-list state, enabled together by
 // the Wordlist button.

@@ -4,11 +4,6 @@
 # the program draws (tools/pack_picture), so start-up decodes nothing. The 1x pictures and
 # the icon sizes are stored uncompressed, next to each other, to be drawn from the program
 # file itself; the other @2x ones, copied anyway to take their pixel ratio, are compressed.
-add_executable(pack_picture ${PROJECT_SOURCE_DIR}/tools/pack_picture/PackPicture.cpp
-                            ${PROJECT_SOURCE_DIR}/windows/PictureData.h)
-target_include_directories(pack_picture PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(pack_picture PRIVATE Qt6::Gui)
-
 # Shown at every start: the window's pictures and every size of the icon (its @2x picture is
 # also its 64-pixel size). The stage pictures are shown from the first Go! on.
 set(TARVOLIN_START_PICTURES background title MAINICON MAINICON@2x MAINICON-16 MAINICON-48 MAINICON-128 MAINICON-256)

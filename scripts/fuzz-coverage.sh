@@ -5,7 +5,7 @@ set -euo pipefail
 build=$(cd "${1:?coverage build folder}" && pwd)
 corpus=$(cd "${2:?corpus folder}" && pwd)
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
-targets=(LineReader IntegerText StartUp ChooseAndDraw HighScores WordRules)
+mapfile -t targets < <(grep -v '^#' "$source_dir/tests/fuzz/targets.txt")
 profiles="$build/profiles"
 rm -rf "$profiles" && mkdir -p "$profiles"
 

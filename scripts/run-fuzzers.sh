@@ -6,7 +6,7 @@ set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 seconds=${2:-180}
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
-targets=(LineReader IntegerText StartUp ChooseAndDraw HighScores WordRules)
+mapfile -t targets < <(grep -v '^#' "$source_dir/tests/fuzz/targets.txt")
 
 mkdir -p "$build/corpus" "$build/findings" "$build/logs"
 pids=()

@@ -3,6 +3,7 @@
 // The fsyncs, which are the disk's cost and most of a save, are reported apart.
 #include "BenchSupport.h"
 
+#include "files/HighScoreSave.h"
 #include "files/HighScores.h"
 #include "game/ActionSteps.h"
 #include "game/Events.h"
@@ -88,7 +89,7 @@ int main()
                 ThrowIfInterrupted();
                 if ((side == 0) == gameFirst) {
                     const double start = NowMs();
-                    SaveHighScoreFile(path, table);
+                    SaveHighScores(path, {table, state.LoadedHighScores, std::nullopt});
                     gameSave.push_back(NowMs() - start);
                     const double loadStart = NowMs();
                     LoadHighScores(state, table);

@@ -40,21 +40,23 @@ public:
     bool fired() const { return calls_ >= failAt_; }
     // Stands for a folder in which no new file can be made, whatever the fault.
     bool noTemporaryFiles = false;
+    // Stands for a file system without unnamed files (vfat): O_TMPFILE is refused.
+    bool noUnnamedFiles = false;
 
     int Open(const char* path, int flags, mode_t mode) override
     {
-        const bool creates = (flags & O_CREAT) && access(path, F_OK) != 0;
+        const bool unnamed = (flags & O_TMPFILE) == O_TMPFILE;
+        const bool creates = unnamed || ((flags & O_CREAT) && access(path, F_OK) != 0);
         if (Fails(creates)) return -1;
-        return SystemCalls::Open(path, flags, mode);
-    }
-    int CreateTemporary(char* pattern) override
-    {
-        if (Fails(true)) return -1;
-        if (noTemporaryFiles) {
+        if (creates && noTemporaryFiles) {
             errno = EACCES;
             return -1;
         }
-        return SystemCalls::CreateTemporary(pattern);
+        if (unnamed && noUnnamedFiles) {
+            errno = EOPNOTSUPP;
+            return -1;
+        }
+        return SystemCalls::Open(path, flags, mode);
     }
     ssize_t Read(int fd, void* buffer, std::size_t size) override
     {
@@ -78,10 +80,47 @@ public:
         return fails ? -1 : result;
     }
     int Rename(const char* from, const char* to) override { return Fails(false) ? -1 : SystemCalls::Rename(from, to); }
+    int RenameWithoutReplacing(const char* from, const char* to) override
+    {
+        return Fails(false) ? -1 : SystemCalls::RenameWithoutReplacing(from, to);
+    }
+    int LinkAt(int fromFolder, const char* from, int toFolder, const char* to, int flags) override
+    {
+        return Fails(true) ? -1 : SystemCalls::LinkAt(fromFolder, from, toFolder, to, flags);
+    }
     int Unlink(const char* path) override { return Fails(false) ? -1 : SystemCalls::Unlink(path); }
     int Stat(const char* path, struct stat* info) override { return Fails(false) ? -1 : SystemCalls::Stat(path, info); }
     int FileStat(int fd, struct stat* info) override { return Fails(false) ? -1 : SystemCalls::FileStat(fd, info); }
     int Lock(int fd, int operation) override { return Fails(false) ? -1 : SystemCalls::Lock(fd, operation); }
+    int LinkStat(const char* path, struct stat* info) override
+    {
+        return Fails(false) ? -1 : SystemCalls::LinkStat(path, info);
+    }
+    ssize_t ReadLink(const char* path, char* buffer, std::size_t size) override
+    {
+        return Fails(false) ? -1 : SystemCalls::ReadLink(path, buffer, size);
+    }
+    int ChangeMode(int fd, mode_t mode) override { return Fails(false) ? -1 : SystemCalls::ChangeMode(fd, mode); }
+    int ChangeOwner(int fd, uid_t owner, gid_t group) override
+    {
+        return Fails(false) ? -1 : SystemCalls::ChangeOwner(fd, owner, group);
+    }
+    // umask cannot fail; a crash there is still a point of its own.
+    mode_t SetCreationMask(mode_t mask) override
+    {
+        Fails(false);
+        return SystemCalls::SetCreationMask(mask);
+    }
+    int ChangeDirectory(const char* path) override { return Fails(false) ? -1 : SystemCalls::ChangeDirectory(path); }
+    char* CurrentDirectory(char* buffer, std::size_t size) override
+    {
+        return Fails(false) ? nullptr : SystemCalls::CurrentDirectory(buffer, size);
+    }
+    int MakeFolder(const char* path, mode_t mode) override { return Fails(true) ? -1 : SystemCalls::MakeFolder(path, mode); }
+    int ListFolder(const char* path, std::vector<std::string>& names) override
+    {
+        return Fails(false) ? -1 : SystemCalls::ListFolder(path, names);
+    }
 
 private:
     static bool FailWith(int err)

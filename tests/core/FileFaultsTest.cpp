@@ -3,8 +3,10 @@
 // not. Rows needing a limit, a lost privilege or a possible hang run in a child.
 #include "files/Errors.h"
 #include "files/LineReader.h"
+#include "files/SystemCalls.h"
 #include "files/TextFile.h"
 #include "ChildProcess.h"
+#include "FifoAndSocket.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +15,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
-#include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 
 namespace tarvolin {
 namespace {
 
 using testing::ChildSettings;
+using testing::MakeFifo;
+using testing::MakeSocket;
 using testing::TempFolder;
 
 const std::string OldTable = FormatLines({"Ann", "1500", "12", "Nobody", "1000", "0"});  // 34 bytes
@@ -75,21 +78,50 @@ std::string FirstLineOf(const std::string& path)
     return outcome == "ok" ? "read '" + line + "'" : outcome;
 }
 
-void MakeFifo(const TempFolder& folder, const std::string& name)
+// A device inside the test's own folder, so that a slip in the checks can only ever
+// replace that. Root makes a real node like /dev/null; an ordinary user, who may not,
+// gets a regular file that the calls below describe as that device.
+void MakeDevice(const TempFolder& folder, const std::string& name)
 {
-    ASSERT_EQ(mkfifo(folder.File(name).c_str(), 0666), 0);
+    struct statvfs mount {};
+    const bool devicesWork = statvfs(folder.path().c_str(), &mount) == 0 && !(mount.f_flag & ST_NODEV);
+    if (geteuid() == 0 && devicesWork && mknod(folder.File(name).c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) return;
+    folder.Write(name, "the bytes of a device");
 }
 
-void MakeSocket(const TempFolder& folder, const std::string& name)
+class DeviceLookingCalls : public SystemCalls {
+public:
+    explicit DeviceLookingCalls(std::string path) : path_(std::move(path)) {}
+    int Stat(const char* path, struct stat* info) override { return Described(SystemCalls::Stat(path, info), info); }
+    int LinkStat(const char* path, struct stat* info) override
+    {
+        return Described(SystemCalls::LinkStat(path, info), info);
+    }
+    int FileStat(int fd, struct stat* info) override { return Described(SystemCalls::FileStat(fd, info), info); }
+
+private:
+    int Described(int result, struct stat* info)
+    {
+        struct stat device {};
+        if (result == 0 && SystemCalls::Stat(path_.c_str(), &device) == 0 && info->st_ino == device.st_ino &&
+            info->st_dev == device.st_dev) {
+            info->st_mode = S_IFCHR | 0666;
+            info->st_rdev = makedev(1, 3);
+        }
+        return result;
+    }
+    std::string path_;
+};
+
+// Saves over the device MakeDevice left, as whichever kind it is.
+std::string SaveOverDevice(const TempFolder& folder, const std::string& name)
 {
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
     const std::string path = folder.File(name);
-    ASSERT_LT(path.size(), sizeof address.sun_path);
-    path.copy(address.sun_path, path.size());
-    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    close(fd);
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode)) return Outcome([&] { WriteTextFile(path, BigTable()); });
+    DeviceLookingCalls calls(path);
+    const ScopedSystemCalls described(calls);
+    return Outcome([&] { WriteTextFile(path, BigTable()); });
 }
 
 struct FaultCase {
@@ -150,9 +182,8 @@ std::vector<FaultCase> FaultCases()
          [](const TempFolder& f) { return FirstLineOf(f.File("s.hwl")); }, "File access denied", {}},
         {"a device as the list is refused", [](const TempFolder&) {},
          [](const TempFolder&) { return FirstLineOf("/dev/zero"); }, "File access denied", {}},
-        {"a device is never written", [](const TempFolder&) {},
-         [](const TempFolder&) { return Outcome([] { WriteTextFile("/dev/null", BigTable()); }); },
-         "File access denied", {}},
+        {"a device is never written", [](const TempFolder& f) { MakeDevice(f, "null"); },
+         [](const TempFolder& f) { return SaveOverDevice(f, "null"); }, "File access denied", {}},
         {"a folder as the list", [](const TempFolder& f) { mkdir(f.File("dir.hwl").c_str(), 0777); },
          [](const TempFolder& f) { return FirstLineOf(f.File("dir.hwl")); }, "File access denied", InProcess},
         {"a list deleted before it is read", [](const TempFolder&) {},
@@ -205,35 +236,6 @@ TEST(FileFaultsTest, AHundredMegabyteLineIsReadInBoundedMemory)
     EXPECT_TRUE(name == std::string(DefaultLineLimit, '\0'));
     EXPECT_EQ(reader.ReadLine(), "HWL");
     reader.Close();
-}
-
-TEST(FileFaultsTest, TheNextStartRemovesOnlyAbandonedTemporaryFiles)
-{
-    TempFolder folder;
-    for (const char* name : {".tarvolin-abc123", ".tarvolin-XYZ789", ".tarvolin-held01", ".tarvolin-toolong", "tarvolin-abc123",
-                             "Animals.hsc"}) {
-        folder.Write(name, "bytes");
-    }
-    TempFolder elsewhere;
-    elsewhere.Write(".tarvolin-abc123", "bytes");
-
-    // Another game still writing holds the lock on its temporary file.
-    const int held = open(folder.File(".tarvolin-held01").c_str(), O_RDONLY);
-    ASSERT_EQ(flock(held, LOCK_EX), 0);
-    const std::string outcome = testing::RunInChild([&] {
-        RemoveLeftoverTemporaryFiles(folder.path());
-        return std::string("ran");
-    });
-    close(held);
-
-    EXPECT_EQ(outcome, "ran");
-    EXPECT_FALSE(folder.Exists(".tarvolin-abc123"));
-    EXPECT_FALSE(folder.Exists(".tarvolin-XYZ789"));
-    EXPECT_TRUE(folder.Exists(".tarvolin-held01")) << "a game saving right now keeps its file";
-    EXPECT_TRUE(folder.Exists(".tarvolin-toolong")) << "not the game's pattern";
-    EXPECT_TRUE(folder.Exists("tarvolin-abc123"));
-    EXPECT_TRUE(folder.Exists("Animals.hsc"));
-    EXPECT_TRUE(elsewhere.Exists(".tarvolin-abc123")) << "only the folder it was given";
 }
 
 }  // namespace

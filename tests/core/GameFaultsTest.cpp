@@ -269,11 +269,12 @@ TEST(GameFaultsTest, StartUpRemovesWhatAnInterruptedSaveLeftInTheStartFolderOnly
 {
     Scene scene;
     testing::CurrentDirectoryGuard cwd;
-    scene.start.Write(".tarvolin-a1B2c3", "half a table");
-    scene.lists.Write(".tarvolin-a1B2c3", "not ours to clear");
+    const std::string leftover = ".tarvolin-a1B2c3d4E5f6g7H8i9J0k1L2.partial";
+    scene.start.Write(leftover, "half a table");
+    scene.lists.Write(leftover, "not ours to clear");
     scene.StartGame();
-    EXPECT_FALSE(scene.start.Exists(".tarvolin-a1B2c3"));
-    EXPECT_TRUE(scene.lists.Exists(".tarvolin-a1B2c3"));
+    EXPECT_FALSE(scene.start.Exists(leftover));
+    EXPECT_TRUE(scene.lists.Exists(leftover));
 }
 
 }  // namespace

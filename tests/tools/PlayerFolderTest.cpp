@@ -2,6 +2,8 @@
 #include "tools/launcher/PlayerFolder.h"
 
 #include "files/Errors.h"
+#include "files/SystemCalls.h"
+#include "tests/core/FaultySystemCalls.h"
 #include "tests/core/TempFolder.h"
 #include "tests/tools/CaseName.h"
 
@@ -119,6 +121,81 @@ TEST(CopyMissingSampleLists, AListThatCannotBeCopiedIsReportedAndTheRestAreCopie
     });
     EXPECT_EQ(outcome, "copied jobs.hwl;animals.hwl: File access denied;");
     EXPECT_FALSE(temp.Exists("player/animals.hwl"));
+}
+
+// A disk that fills up in the middle of the first list copied: the first write moves
+// some bytes, every later one fails.
+class DiskFillingUp : public SystemCalls {
+public:
+    ssize_t WriteAt(int fd, const void* buffer, std::size_t size, off_t offset) override
+    {
+        if (full_) {
+            errno = ENOSPC;
+            return -1;
+        }
+        full_ = true;
+        return SystemCalls::WriteAt(fd, buffer, size / 2, offset);
+    }
+
+private:
+    bool full_ = false;
+};
+
+TEST(CopyMissingSampleLists, AListCutShortByAFullDiskIsNotKept)
+{
+    TempFolder temp;
+    WriteSamples(temp);
+    SampleListCopy copy;
+    {
+        DiskFillingUp calls;
+        const ScopedSystemCalls full(calls);
+        copy = CopyMissingSampleLists(temp.File("samples"), temp.File("player"));
+    }
+    EXPECT_EQ(copy.copied, Names{});
+    EXPECT_EQ(copy.problems, (Names{"animals.hwl: I/O error 28", "jobs.hwl: I/O error 28"}));
+    // A half list kept would never be copied again, since the launcher copies only what is missing.
+    EXPECT_TRUE(std::filesystem::is_empty(temp.File("player")));
+
+    copy = CopyMissingSampleLists(temp.File("samples"), temp.File("player"));
+    EXPECT_EQ(copy.copied, (Names{"animals.hwl", "jobs.hwl"}));
+    EXPECT_EQ(temp.Read("player/animals.hwl"), temp.Read("samples/animals.hwl"));
+}
+
+// A launcher killed at each of its system calls in turn, with and without unnamed files,
+// then started again: no half list under a list's name at any point, and after the next
+// start every list is whole and no temporary file is left.
+TEST(CopyMissingSampleLists, ALauncherKilledMidCopyLeavesNoHalfListAndTheNextStartCopiesItWhole)
+{
+    for (const bool noUnnamedFiles : {false, true}) {
+        for (int failAt = 1;; ++failAt) {
+            TempFolder temp;
+            WriteSamples(temp);
+            // Bigger than one read, so the copy takes several writes.
+            temp.Write("samples/animals.hwl", "Animals\r\nHWL\r\n1\r\n" + std::string(200000, 'A') + "\r\n");
+            const std::string outcome = testing::RunInChild([&] {
+                testing::FaultySystemCalls calls(failAt, testing::Fault::Crash);
+                calls.noUnnamedFiles = noUnnamedFiles;
+                const ScopedSystemCalls scoped(calls);
+                CopyMissingSampleLists(temp.File("samples"), temp.File("player"));
+                return std::string("copied");
+            });
+            const std::string context = (noUnnamedFiles ? "named, " : "unnamed, ") + std::string("killed at call ") + std::to_string(failAt);
+            for (const char* list : {"animals.hwl", "jobs.hwl"}) {
+                const std::string name = std::string("player/") + list;
+                if (temp.Exists(name)) {
+                    EXPECT_EQ(temp.Read(name), temp.Read(std::string("samples/") + list)) << context;
+                }
+            }
+            CopyMissingSampleLists(temp.File("samples"), temp.File("player"));
+            Names left;
+            for (const auto& entry : std::filesystem::directory_iterator(temp.File("player")))
+                left.push_back(entry.path().filename().string());
+            std::sort(left.begin(), left.end());
+            EXPECT_EQ(left, (Names{"animals.hwl", "jobs.hwl"})) << context;
+            EXPECT_EQ(temp.Read("player/animals.hwl"), temp.Read("samples/animals.hwl")) << context;
+            if (outcome == "copied") break;
+        }
+    }
 }
 
 }  // namespace

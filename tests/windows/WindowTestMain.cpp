@@ -2,6 +2,7 @@
 #include "tests/windows/ScriptedDialogs.h"
 #include "windows/ErrorReportingApplication.h"
 
+#include <QTemporaryDir>
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,12 @@ int main(int argc, char** argv)
     // The tests need no screen; this also lets the test discovery at build time start the program.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(QuietOffscreenWarnings);
+    // The file dialog keeps its state in the user's configuration; a test writes only in a
+    // folder of its own.
+    const QTemporaryDir home;
+    if (!home.isValid()) return 1;
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        qputenv(variable, home.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     tarvolin::testing::ApplicationDialogs dialogs;
     tarvolin::TApplication app(argc, argv, dialogs);

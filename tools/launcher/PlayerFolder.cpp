@@ -2,59 +2,51 @@
 #include "tools/launcher/PlayerFolder.h"
 
 #include "files/Errors.h"
+#include "files/Descriptor.h"
 #include "files/FileSystem.h"
+#include "files/SystemCalls.h"
+#include "files/TemporaryFile.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace tarvolin {
 
 namespace {
 
-// Closes a descriptor on every path out of a copy.
-struct Descriptor {
-    int fd;
-    ~Descriptor()
-    {
-        if (fd >= 0) close(fd);
-    }
-};
-
-// Writes a new file only: O_EXCL makes the "never replace" promise hold even if the
-// file appears between the check and the copy.
-void CopyToNewFile(const std::string& from, const std::string& to)
+// Copies into a temporary file and links it to the name only once it is whole, so the name
+// never holds half a list, even after a crash or a full disk. The link fails if the name
+// exists, so the "never replace" promise holds even if the file appears meanwhile: false then.
+bool CopyToNewFile(const std::string& from, const std::string& to)
 {
-    Descriptor in{open(from.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (in.fd < 0) throw IoErrorFromErrno(errno, from);
-    Descriptor out{open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
-    if (out.fd < 0) throw IoErrorFromErrno(errno, to);
+    Descriptor in(System().Open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0) throw IoErrorFromErrno(errno, from);
+    TemporaryFile copy(ParentFolder(to));
+    if (!copy.created()) throw IoErrorFromErrno(copy.error(), to);
     char buffer[64 * 1024];
-    int err = 0;
-    for (ssize_t n; err == 0 && (n = read(in.fd, buffer, sizeof buffer)) != 0;) {
-        if (n < 0) {
-            err = errno;
-        } else if (const ssize_t written = write(out.fd, buffer, static_cast<std::size_t>(n)); written != n) {
-            err = written < 0 ? errno : ENOSPC;
+    off_t offset = 0;
+    for (ssize_t n; (n = System().Read(in.get(), buffer, sizeof buffer)) != 0;) {
+        if (n < 0) throw IoErrorFromErrno(errno, from);
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t written = System().WriteAt(copy.fd(), buffer + done, static_cast<std::size_t>(n - done), offset);
+            if (written < 0) throw IoErrorFromErrno(errno, to);
+            done += written;
+            offset += written;
         }
     }
-    const int closed = close(out.fd);
-    out.fd = -1;
-    if (closed != 0 && err == 0) err = errno;
-    if (err != 0) {
-        unlink(to.c_str());
-        throw IoErrorFromErrno(err, to);
-    }
+    System().ChangeMode(copy.fd(), ModeForNewFile(0644));
+    if (System().Sync(copy.fd()) != 0) throw IoErrorFromErrno(errno, to);
+    if (!copy.LinkAs(to)) return false;
+    copy.Close(to);
+    return true;
 }
 
 bool Taken(const std::string& path)
 {
     struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
+    return System().LinkStat(path.c_str(), &info) == 0;
 }
 
 }  // namespace
@@ -70,7 +62,7 @@ void MakeFolders(const std::string& path)
 {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string folder = path.substr(0, slash);
-        if (!folder.empty() && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        if (!folder.empty() && System().MakeFolder(folder.c_str(), 0700) != 0 && errno != EEXIST)
             throw IoErrorFromErrno(errno, folder);
         if (slash == std::string::npos) break;
     }
@@ -80,20 +72,17 @@ void MakeFolders(const std::string& path)
 SampleListCopy CopyMissingSampleLists(const std::string& samples, const std::string& folder)
 {
     SampleListCopy result;
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(samples.c_str()), closedir);
-    if (!listing) return result;
+    // A launcher killed while it copied may have left a named temporary file.
+    RemoveLeftoverTemporaryFiles(folder);
     std::vector<std::string> names;
-    while (const dirent* entry = readdir(listing.get())) {
-        const std::string name = entry->d_name;
-        if (name.size() > 4 && name.ends_with(".hwl")) names.push_back(name);
-    }
+    if (System().ListFolder(samples.c_str(), names) != 0) return result;
+    std::erase_if(names, [](const std::string& name) { return name.size() <= 4 || !name.ends_with(".hwl"); });
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         const std::string target = JoinPath(folder, name);
         if (Taken(target)) continue;
         try {
-            CopyToNewFile(JoinPath(samples, name), target);
-            result.copied.push_back(name);
+            if (CopyToNewFile(JoinPath(samples, name), target)) result.copied.push_back(name);
         } catch (const IoError& error) {
             result.problems.push_back(name + ": " + error.what());
         }

@@ -23,7 +23,9 @@ struct SampleListCopy {
 
 // Copies each ".hwl" file of `samples` into `folder` unless a file of that name is
 // there already: a player's own list, or one they changed, is never replaced. A
-// missing samples folder copies nothing.
+// missing samples folder copies nothing. A list gets its name only once it is copied
+// whole, so a full disk or a killed launcher never leaves half a list under it; what a
+// killed launcher left in `folder` is removed first.
 SampleListCopy CopyMissingSampleLists(const std::string& samples, const std::string& folder);
 
 }  // namespace tarvolin

@@ -3,9 +3,11 @@
 // settings and high scores in the folder it starts in.
 #include "files/Errors.h"
 #include "files/FileSystem.h"
+#include "files/SystemCalls.h"
 #include "tools/launcher/PlayerFolder.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +23,7 @@ namespace {
 std::string OwnFolder()
 {
     std::vector<char> path(4096);
-    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    const ssize_t n = tarvolin::System().ReadLink("/proc/self/exe", path.data(), path.size() - 1);
     if (n <= 0) return ".";
     return tarvolin::ParentFolder(std::string(path.data(), static_cast<std::size_t>(n)));
 }
@@ -37,6 +39,10 @@ const char* HomeFolder()
 
 int main(int argc, char* argv[])
 {
+    // Before anything can write: under a file-size limit, a message to standard error
+    // redirected to a file would raise the signal, whose default ends the launcher. The game
+    // started from here inherits the setting.
+    std::signal(SIGXFSZ, SIG_IGN);
     using namespace tarvolin;
     const std::string own = OwnFolder();
     const std::string game = JoinPath(own, TARVOLIN_GAME_FROM_LAUNCHER);

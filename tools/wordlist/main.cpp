@@ -1,7 +1,8 @@
 // tarvolin-wordlist: makes Tarvolin word lists from plain word files, and checks lists.
 #include "files/Errors.h"
 #include "files/FileSystem.h"
-#include "files/TextFile.h"
+#include "files/SystemCalls.h"
+#include "tools/wordlist/ListOutput.h"
 #include "tools/wordlist/TextEncoding.h"
 #include "tools/wordlist/WordListCheck.h"
 #include "tools/wordlist/WordListMaker.h"
@@ -11,7 +12,6 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -43,21 +43,21 @@ const char* const Usage =
 // The whole file, read as it stands; failures carry the game's I/O error texts.
 std::string ReadWholeFile(const std::string& path)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = System().Open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw IoErrorFromErrno(errno, path);
     std::string bytes;
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+        const ssize_t n = System().Read(fd, buffer, sizeof buffer);
         if (n < 0) {
             const int err = errno;
-            close(fd);
+            System().Close(fd);
             throw IoErrorFromErrno(err, path);
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    close(fd);
+    System().Close(fd);
     return bytes;
 }
 
@@ -65,7 +65,7 @@ std::string ReadWholeFile(const std::string& path)
 bool PathTaken(const std::string& path)
 {
     struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
+    return System().LinkStat(path.c_str(), &info) == 0;
 }
 
 int Check(const std::vector<std::string>& paths)
@@ -141,7 +141,7 @@ int Make(const std::string& nameArgument, const std::vector<std::string>& inputs
         return Failure;
     }
     try {
-        WriteTextFile(output, made.lines);
+        WriteListFile(output, made.lines);
     } catch (const IoError& error) {
         std::fprintf(stderr, "%s: error: %s\n", output.c_str(), error.what());
         return Failure;

@@ -1,0 +1,246 @@
+// The temporary files of saves: which files the start-up clean-up removes and which it
+// must leave, a save racing another game's clean-up, and what a crash leaves behind.
+#include "files/Errors.h"
+#include "files/LineReader.h"
+#include "files/SystemCalls.h"
+#include "files/TemporaryFile.h"
+#include "files/TextFile.h"
+#include "ChildProcess.h"
+#include "FaultySystemCalls.h"
+#include "FifoAndSocket.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace tarvolin {
+namespace {
+
+using testing::TempFolder;
+
+// Names as the game makes them: ".tarvolin-", 24 letters and digits, ".partial".
+std::string GameTemporaryName(char tail)
+{
+    return ".tarvolin-" + std::string(24, tail) + ".partial";
+}
+
+std::vector<std::string> TemporaryNamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(".tarvolin-")) names.push_back(name);
+    }
+    return names;
+}
+
+// A file system without unnamed files, such as vfat: the save takes a named temporary file.
+class NoUnnamedFiles : public SystemCalls {
+public:
+    int Open(const char* path, int flags, mode_t mode) override
+    {
+        if ((flags & O_TMPFILE) == O_TMPFILE) {
+            errno = EOPNOTSUPP;
+            return -1;
+        }
+        return SystemCalls::Open(path, flags, mode);
+    }
+};
+
+// Describes one file as another user's: an ordinary user cannot give a file away.
+class OwnedByAnotherUser : public SystemCalls {
+public:
+    explicit OwnedByAnotherUser(std::string path) : path_(std::move(path)) {}
+    int FileStat(int fd, struct stat* info) override
+    {
+        const int result = SystemCalls::FileStat(fd, info);
+        struct stat named {};
+        if (result == 0 && SystemCalls::Stat(path_.c_str(), &named) == 0 && named.st_ino == info->st_ino)
+            info->st_uid = geteuid() + 1;
+        return result;
+    }
+
+private:
+    std::string path_;
+};
+
+struct CleanUpCase {
+    const char* what;
+    std::string name;
+    std::function<void(const TempFolder&, const std::string& name)> make;
+    bool removed;
+};
+
+void Plain(const TempFolder& f, const std::string& name)
+{
+    f.Write(name, "bytes");
+    chmod(f.File(name).c_str(), 0600);
+}
+
+std::vector<CleanUpCase> CleanUpCases()
+{
+    return {
+        {"a save a crash cut short", GameTemporaryName('a'), Plain, true},
+        {"a save a crash cut short, already given the table's mode", GameTemporaryName('b'),
+         [](const TempFolder& f, const std::string& n) {
+             Plain(f, n);
+             chmod(f.File(n).c_str(), 0644);
+         },
+         true},
+        {"a player's backup", ".tarvolin-backup", Plain, false},
+        {"a player's notes", ".tarvolin-notes1", Plain, false},
+        {"an older game's pattern of six characters", ".tarvolin-a1B2c3", Plain, false},
+        {"a tail one character short", ".tarvolin-" + std::string(23, 'c') + ".partial", Plain, false},
+        {"another suffix", ".tarvolin-" + std::string(24, 'd') + ".partial~", Plain, false},
+        {"a tail with a dash", ".tarvolin-" + std::string(23, 'e') + "-.partial", Plain, false},
+        {"a read-only file", GameTemporaryName('f'),
+         [](const TempFolder& f, const std::string& n) {
+             Plain(f, n);
+             chmod(f.File(n).c_str(), 0444);
+         },
+         false},
+        {"a second link to a player's file", GameTemporaryName('g'),
+         [](const TempFolder& f, const std::string& n) {
+             Plain(f, "mine.hwl");
+             link(f.File("mine.hwl").c_str(), f.File(n).c_str());
+         },
+         false},
+        {"another user's file", GameTemporaryName('h'),
+         [](const TempFolder& f, const std::string& n) {
+             Plain(f, n);
+             // Root gives it away for real; an ordinary user has it described so (below).
+             if (geteuid() == 0) {
+                 ASSERT_EQ(chown(f.File(n).c_str(), 65534, 65534), 0);
+             }
+         },
+         false},
+        {"a symbolic link to a player's file", GameTemporaryName('i'),
+         [](const TempFolder& f, const std::string& n) {
+             Plain(f, "notes.txt");
+             symlink("notes.txt", f.File(n).c_str());
+         },
+         false},
+        {"a folder", GameTemporaryName('j'), [](const TempFolder& f, const std::string& n) { mkdir(f.File(n).c_str(), 0700); },
+         false},
+        {"a FIFO", GameTemporaryName('k'), [](const TempFolder& f, const std::string& n) { testing::MakeFifo(f, n); }, false},
+        {"a socket", GameTemporaryName('l'), [](const TempFolder& f, const std::string& n) { testing::MakeSocket(f, n); },
+         false},
+    };
+}
+
+TEST(TemporaryFilesTest, TheCleanUpRemovesOnlyFilesTheGameLeftAndNothingAPlayerMade)
+{
+    TempFolder folder;
+    const auto cases = CleanUpCases();
+    for (const auto& c : cases) c.make(folder, c.name);
+    // Another game saving right now holds the lock on its temporary file.
+    Plain(folder, GameTemporaryName('m'));
+    const int held = open(folder.File(GameTemporaryName('m')).c_str(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    TempFolder elsewhere;
+    Plain(elsewhere, GameTemporaryName('a'));
+
+    const std::string outcome = testing::RunInChild([&] {
+        OwnedByAnotherUser calls(folder.File(GameTemporaryName('h')));
+        const ScopedSystemCalls described(calls);
+        RemoveLeftoverTemporaryFiles(folder.path());
+        return std::string("ran");
+    });
+    close(held);
+
+    EXPECT_EQ(outcome, "ran");
+    for (const auto& c : cases) {
+        struct stat info {};
+        EXPECT_EQ(lstat(folder.File(c.name).c_str(), &info) != 0, c.removed) << c.what << " (" << c.name << ")";
+    }
+    EXPECT_TRUE(folder.Exists(GameTemporaryName('m'))) << "a save in another game keeps its file";
+    EXPECT_TRUE(folder.Exists("mine.hwl"));
+    EXPECT_TRUE(folder.Exists("notes.txt"));
+    EXPECT_TRUE(elsewhere.Exists(GameTemporaryName('a'))) << "only the folder it was given";
+}
+
+// Another game's start-up clean-up removes the temporary file of this save in the instant
+// between its creation and its lock, as it may: the lock then comes to a removed file.
+class CleanedUpBeforeTheLock : public NoUnnamedFiles {
+public:
+    int Lock(int fd, int operation) override
+    {
+        if (!cleanedUp && operation == LOCK_EX) {
+            cleanedUp = true;
+            char path[PATH_MAX] = {};
+            const std::string link = "/proc/self/fd/" + std::to_string(fd);
+            if (readlink(link.c_str(), path, sizeof path - 1) > 0) unlink(path);
+        }
+        return SystemCalls::Lock(fd, operation);
+    }
+    bool cleanedUp = false;
+};
+
+TEST(TemporaryFilesTest, ASaveWhoseTemporaryFileAnotherGameRemovedTriesAgain)
+{
+    TempFolder folder;
+    folder.Write("Animals.hsc", "Ann\r\n");
+    CleanedUpBeforeTheLock calls;
+    {
+        const ScopedSystemCalls scoped(calls);
+        EXPECT_NO_THROW(WriteTextFile(folder.File("Animals.hsc"), {"Bob"})) << "not \"File not found\" from the removed file";
+    }
+    ASSERT_TRUE(calls.cleanedUp);
+    EXPECT_EQ(folder.Read("Animals.hsc"), "Bob\r\n");
+    EXPECT_EQ(TemporaryNamesIn(folder.path()), std::vector<std::string>{});
+}
+
+bool UnnamedFilesWorkIn(const std::string& folder)
+{
+    const int fd = open(folder.c_str(), O_TMPFILE | O_RDWR, 0600);
+    if (fd >= 0) close(fd);
+    return fd >= 0;
+}
+
+// Crashes a save at each of its system calls in turn; returns, for each crash point that
+// left a temporary file (before any clean-up), the number of that point.
+std::vector<int> CrashPointsLeavingAFile(bool noUnnamedFiles)
+{
+    std::vector<int> leaving;
+    for (int failAt = 1;; ++failAt) {
+        TempFolder folder;
+        folder.Write("Animals.hsc", "Ann\r\n");
+        const std::string outcome = testing::RunInChild([&] {
+            testing::FaultySystemCalls calls(failAt, testing::Fault::Crash);
+            calls.noUnnamedFiles = noUnnamedFiles;
+            const ScopedSystemCalls scoped(calls);
+            WriteTextFile(folder.File("Animals.hsc"), {"Bob"});
+            return std::string("saved");
+        });
+        if (!TemporaryNamesIn(folder.path()).empty()) leaving.push_back(failAt);
+        // The next start removes whatever the crash left.
+        RemoveLeftoverTemporaryFiles(folder.path());
+        EXPECT_EQ(TemporaryNamesIn(folder.path()), std::vector<std::string>{}) << "crash at call " << failAt;
+        const std::string bytes = folder.Read("Animals.hsc");
+        EXPECT_TRUE(bytes == "Ann\r\n" || bytes == "Bob\r\n") << "crash at call " << failAt;
+        if (outcome == "saved") break;
+    }
+    return leaving;
+}
+
+TEST(TemporaryFilesTest, AnUnnamedTemporaryFileHasANameOnlyFromItsLinkToItsRename)
+{
+    TempFolder probe;
+    if (!UnnamedFilesWorkIn(probe.path())) GTEST_SKIP() << "the temporary folder's file system has no unnamed files";
+    const std::vector<int> leaving = CrashPointsLeavingAFile(false);
+    // The one point: the rename, right after the link gave the file its temporary name.
+    EXPECT_EQ(leaving.size(), 1u) << "crash points leaving a file: " << ::testing::PrintToString(leaving);
+}
+
+TEST(TemporaryFilesTest, ANamedTemporaryFileACrashLeftIsRemovedAtTheNextStart)
+{
+    EXPECT_FALSE(CrashPointsLeavingAFile(true).empty());
+}
+
+}  // namespace
+}  // namespace tarvolin

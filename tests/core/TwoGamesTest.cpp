@@ -1,0 +1,391 @@
+// Two games started in one folder, each in a process of its own and each driven step by step,
+// so that every order of opening the high-score window, saving and closing can be played, and
+// one save can be held between its read and its rename while the other game saves.
+#include "files/Settings.h"
+#include "files/SystemCalls.h"
+#include "game/Events.h"
+#include "game/Series.h"
+#include "RecordingWindow.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tarvolin {
+namespace {
+
+using testing::TempFolder;
+
+std::string Rows(int count, const std::string& name, const std::string& score, const std::string& guessed = "50")
+{
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes += name + "\r\n" + score + "\r\n" + guessed + "\r\n";
+    return bytes;
+}
+const std::string DefaultFile = Rows(10, "Nobody", "1000", "0");
+
+void Tell(int fd, const std::string& text)
+{
+    (void)!write(fd, text.data(), text.size());
+}
+
+char Await(int fd)
+{
+    char c = '?';
+    return read(fd, &c, 1) == 1 ? c : '?';
+}
+
+// The child's file calls: the real ones, with a stop before the rename of a chosen file and
+// word to the test when a lock is found taken.
+class SteppedCalls : public SystemCalls {
+public:
+    SteppedCalls(int in, int out) : in_(in), out_(out) {}
+
+    int Rename(const char* from, const char* to) override
+    {
+        const std::string target = to;
+        if (!holdBefore.empty() && target.size() >= holdBefore.size() &&
+            target.compare(target.size() - holdBefore.size(), holdBefore.size(), holdBefore) == 0) {
+            holdBefore.clear();
+            Tell(out_, "H");
+            Await(in_);
+        }
+        return SystemCalls::Rename(from, to);
+    }
+    int Lock(int fd, int operation) override
+    {
+        const int result = SystemCalls::Lock(fd, operation);
+        const int err = errno;
+        if (result != 0 && err == EWOULDBLOCK && saving && !toldWaiting) {
+            toldWaiting = true;
+            Tell(out_, "W");
+        }
+        errno = err;
+        return result;
+    }
+
+    // The ending of the file whose rename waits for the test's word; empty for none.
+    std::string holdBefore;
+    bool saving = false;
+    bool toldWaiting = false;
+
+private:
+    int in_;
+    int out_;
+};
+
+// One game's part: its player, and how many wrong letters it guesses in each word.
+struct Player {
+    std::string name;
+    int missesPerWord;
+};
+
+// Fifty words of the one-word list "A": 1000 + 50 × (20 + 50 − 20 × misses) points.
+void PlaySeries(testing::FakeGame& game, int missesPerWord)
+{
+    for (int word = 0; word < SeriesLength; ++word) {
+        GoClick(game.game);
+        for (int miss = 0; miss < missesPerWord; ++miss) LetterClick(game.game, static_cast<char>('B' + miss));
+        LetterClick(game.game, 'A');
+    }
+}
+
+// What the player was shown besides the end-of-series message.
+std::string Seen(const testing::FakeGame& game)
+{
+    std::string seen;
+    for (const auto& message : game.window.messages)
+        if (message.text.rfind("You went through", 0) != 0) seen += "message: " + message.text + "; ";
+    for (const auto& report : game.window.errorReports) seen += "report: " + report + "; ";
+    for (const auto& report : game.scores.errorReports) seen += "scores report: " + report + "; ";
+    return seen.empty() ? "nothing" : seen;
+}
+
+// The game's side of the conversation: each command byte runs one step and answers.
+//   'e' ends a series that earns an entry, 'v' presses Scores; both answer "O" once the
+//   window is open and wait there for 'f' (press the button) or 'h' (press it, holding the
+//   save before its rename until 'g'), then answer "D" and what the player saw, on one line.
+//   'w' and 'x' write the settings (the latter held the same way), then answer "D".
+[[noreturn]] void RunGame(const std::string& folder, const Player& player, int in, int out)
+{
+    alarm(30);
+    if (chdir(folder.c_str()) != 0) _exit(1);
+    SteppedCalls calls(in, out);
+    ScopedSystemCalls scoped(calls);
+    testing::FakeGame game;
+    SetProgramStartValues(game.state, 7);
+    StartUp(game.game);
+    HighScoreWindowShown(game.game);
+    Tell(out, "R");
+    for (;;) {
+        const char command = Await(in);
+        if (command == 'e' || command == 'v') {
+            game.scores.whileShown.push_back([&] {
+                Tell(out, "O");
+                if (Await(in) == 'h') calls.holdBefore = ".hsc";
+                calls.saving = true;
+                SaveAndCloseClick(game.game);
+                calls.saving = false;
+            });
+            if (command == 'v') {
+                ScoresClick(game.game);
+            } else {
+                game.window.names.push_back(player.name);
+                PlaySeries(game, player.missesPerWord);
+            }
+            Tell(out, "D" + Seen(game) + "\n");
+        } else if (command == 'w' || command == 'x') {
+            if (command == 'x') calls.holdBefore = ".ini";
+            calls.saving = true;
+            std::string outcome = "nothing";
+            try {
+                WriteSettings(SettingsPath(folder), {player.name + ".hwl", std::to_string(player.missesPerWord)});
+            } catch (const IoError& error) {
+                outcome = error.text();
+            }
+            calls.saving = false;
+            Tell(out, "D" + outcome + "\n");
+        } else {
+            _exit(0);
+        }
+    }
+}
+
+// A game started in its own process in `folder`; the test speaks for its player.
+class GameProcess {
+public:
+    GameProcess(const TempFolder& folder, const Player& player)
+    {
+        int down[2], up[2];
+        if (pipe(down) != 0 || pipe(up) != 0) throw std::runtime_error("pipe failed");
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(down[1]);
+            close(up[0]);
+            RunGame(folder.path(), player, down[0], up[1]);
+        }
+        close(down[0]);
+        close(up[1]);
+        to_ = down[1];
+        from_ = up[0];
+        started_ = Next() == 'R';
+    }
+    ~GameProcess()
+    {
+        Send('q');
+        close(to_);
+        close(from_);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    bool started() const { return started_; }
+    void Send(char command) { Tell(to_, std::string(1, command)); }
+    char Next() { return Await(from_); }
+    // The rest of a "D" answer: what the player saw.
+    std::string Rest()
+    {
+        std::string line;
+        for (char c; (c = Next()) != '\n' && c != '?';) line += c;
+        return line;
+    }
+    // Reads answers up to the end of the step, noting whether the game waited for the lock.
+    std::string Finished()
+    {
+        for (char c;;) {
+            c = Next();
+            if (c == 'W') waited = true;
+            else if (c == 'D') return Rest();
+            else return std::string("unexpected answer '") + c + "'";
+        }
+    }
+
+    bool waited = false;
+
+private:
+    pid_t pid_ = -1;
+    int to_ = -1;
+    int from_ = -1;
+    bool started_ = false;
+};
+
+// A start folder holding a list of the one word "A", named by the settings.
+void LayOutStartFolder(const TempFolder& folder)
+{
+    folder.Write("one.hwl", "One\r\nHWL\r\n1\r\nA\r\n");
+    folder.Write("Tarvolin.ini", folder.File("one.hwl") + "\r\n1\r\n*** DO NOT EDIT ***\r\n");
+}
+
+const Player Ann{"Ann", 0};  // 4500 points
+const Player Bob{"Bob", 1};  // 3500 points
+
+struct Step {
+    int game;    // 0 or 1
+    bool opens;  // opens the window, or presses its button
+};
+
+std::string OrderName(const std::vector<Step>& order)
+{
+    std::string name;
+    for (const auto& step : order) name += std::string(step.game == 0 ? "A " : "B ") + (step.opens ? "opens, " : "closes, ");
+    return name;
+}
+
+// Every order of the two games' steps in which each game opens its window before closing it.
+std::vector<std::vector<Step>> EveryOrder()
+{
+    return {
+        {{0, true}, {0, false}, {1, true}, {1, false}}, {{0, true}, {1, true}, {0, false}, {1, false}},
+        {{0, true}, {1, true}, {1, false}, {0, false}}, {{1, true}, {0, true}, {0, false}, {1, false}},
+        {{1, true}, {0, true}, {1, false}, {0, false}}, {{1, true}, {1, false}, {0, true}, {0, false}},
+    };
+}
+
+struct Modes {
+    const char* name;
+    bool entry[2];  // ends a series with an entry, or only views the table
+    std::string expected;
+};
+
+std::vector<Modes> EveryMode()
+{
+    const std::string ann = Rows(1, "Ann", "4500");
+    const std::string bob = Rows(1, "Bob", "3500");
+    return {
+        {"both save an entry", {true, true}, ann + bob + Rows(8, "Nobody", "1000", "0")},
+        {"A saves an entry while B views", {true, false}, ann + Rows(9, "Nobody", "1000", "0")},
+        {"A views while B saves an entry", {false, true}, bob + Rows(9, "Nobody", "1000", "0")},
+        {"both view", {false, false}, DefaultFile},
+    };
+}
+
+TEST(TwoGamesTest, EveryOrderOfOpeningAndClosingTheWindowKeepsEachEntry)
+{
+    for (const auto& modes : EveryMode()) {
+        for (const auto& order : EveryOrder()) {
+            const std::string context = std::string(modes.name) + ": " + OrderName(order);
+            TempFolder folder;
+            LayOutStartFolder(folder);
+            GameProcess a(folder, Ann);
+            GameProcess b(folder, Bob);
+            ASSERT_TRUE(a.started() && b.started()) << context;
+            GameProcess* games[] = {&a, &b};
+            for (const auto& step : order) {
+                GameProcess& game = *games[step.game];
+                if (step.opens) {
+                    game.Send(modes.entry[step.game] ? 'e' : 'v');
+                    EXPECT_EQ(game.Next(), 'O') << context;
+                } else {
+                    game.Send('f');
+                    EXPECT_EQ(game.Finished(), "nothing") << context;
+                }
+            }
+            EXPECT_EQ(folder.Read("One.hsc"), modes.expected) << context;
+        }
+    }
+}
+
+TEST(TwoGamesTest, ASaveHeldBetweenItsReadAndItsRenameMakesTheOtherWaitAndLosesNothing)
+{
+    for (const auto& modes : EveryMode()) {
+        TempFolder folder;
+        LayOutStartFolder(folder);
+        GameProcess a(folder, Ann);
+        GameProcess b(folder, Bob);
+        ASSERT_TRUE(a.started() && b.started()) << modes.name;
+        a.Send(modes.entry[0] ? 'e' : 'v');
+        b.Send(modes.entry[1] ? 'e' : 'v');
+        ASSERT_EQ(a.Next(), 'O') << modes.name;
+        ASSERT_EQ(b.Next(), 'O') << modes.name;
+
+        a.Send('h');
+        ASSERT_EQ(a.Next(), 'H') << modes.name << ": A stops before its rename";
+        b.Send('f');
+        // B either waits for A's lock, or (without one) saves right away.
+        const char bFirst = b.Next();
+        a.Send('g');
+        EXPECT_EQ(a.Finished(), "nothing") << modes.name;
+        EXPECT_EQ(bFirst, 'W') << modes.name << ": B saved while A was between its read and its rename";
+        if (bFirst == 'W') {
+            EXPECT_EQ(b.Finished(), "nothing") << modes.name;
+        } else if (bFirst == 'D') {
+            b.Rest();
+        }
+        EXPECT_EQ(folder.Read("One.hsc"), modes.expected) << modes.name;
+    }
+}
+
+TEST(TwoGamesTest, EqualScoresKeepTheEarlierSaveAboveAndAPushedOutEntryIsToldNotWritten)
+{
+    struct Case {
+        const char* name;
+        std::string before;  // the table both games load
+        Player second;       // the player whose game saves last
+        std::string secondSees;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"equal scores", DefaultFile, {"Cy", 0}, "nothing",
+         Rows(1, "Ann", "4500") + Rows(1, "Cy", "4500") + Rows(8, "Nobody", "1000", "0")},
+        {"the last place taken by the first save", Rows(9, "Pro", "5000") + Rows(1, "Nobody", "1000", "0"), Bob,
+         "message: Score: 3500 ...You did not get a highscore; ", Rows(9, "Pro", "5000") + Rows(1, "Ann", "4500")},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        LayOutStartFolder(folder);
+        folder.Write("One.hsc", c.before);
+        GameProcess first(folder, Ann);
+        GameProcess second(folder, c.second);
+        first.Send('e');
+        second.Send('e');
+        ASSERT_EQ(first.Next(), 'O') << c.name;
+        ASSERT_EQ(second.Next(), 'O') << c.name;
+        first.Send('f');
+        EXPECT_EQ(first.Finished(), "nothing") << c.name;
+        second.Send('f');
+        EXPECT_EQ(second.Finished(), c.secondSees) << c.name;
+        EXPECT_EQ(folder.Read("One.hsc"), c.after) << c.name;
+    }
+}
+
+TEST(TwoGamesTest, SettingsWrittenByTwoGamesAreWholeAndTheLastWriterWins)
+{
+    TempFolder folder;
+    LayOutStartFolder(folder);
+    GameProcess a(folder, Ann);
+    GameProcess b(folder, Bob);
+    const auto settingsOf = [](const Player& p) {
+        return p.name + ".hwl\r\n" + std::to_string(p.missesPerWord) + "\r\n*** DO NOT EDIT ***\r\n";
+    };
+    // One after the other, each in turn the last.
+    for (GameProcess* game : {&a, &b, &a}) {
+        game->Send('w');
+        EXPECT_EQ(game->Finished(), "nothing");
+    }
+    EXPECT_EQ(folder.Read("Tarvolin.ini"), settingsOf(Ann));
+
+    // A held between its write and its rename: B waits, then writes after it.
+    a.Send('x');
+    ASSERT_EQ(a.Next(), 'H');
+    b.Send('w');
+    const char bFirst = b.Next();
+    EXPECT_EQ(folder.Read("Tarvolin.ini"), settingsOf(Ann)) << "whole while A is held";
+    a.Send('g');
+    EXPECT_EQ(a.Finished(), "nothing");
+    EXPECT_EQ(bFirst, 'W');
+    if (bFirst == 'W') {
+        EXPECT_EQ(b.Finished(), "nothing");
+    } else if (bFirst == 'D') {
+        b.Rest();
+    }
+    EXPECT_EQ(folder.Read("Tarvolin.ini"), settingsOf(Bob));
+}
+
+}  // namespace
+}  // namespace tarvolin
