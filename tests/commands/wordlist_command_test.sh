@@ -58,6 +58,7 @@ contains "$work/out" "bad.hwl: 1 error, 0 warnings" "each list gets a summary"
 
 expect 0 "--version" "$tool" --version
 contains "$work/out" "tarvolin-wordlist " "the version names the program"
+contains "$work/out" "GNU GPL version 3 or later" "the version names the licence"
 expect 0 "--help" "$tool" --help
 contains "$work/out" "Usage: tarvolin-wordlist NAME INPUT... -o OUT.hwl" "the usage line"
 
