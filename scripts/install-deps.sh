@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 run=(g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation)
 test=(
-  "${run[@]}" libgtest-dev libgmock-dev
+  "${run[@]}" libgtest-dev libgmock-dev python3
   # The install test: validators for the desktop entry and metainfo, file and man.
   desktop-file-utils appstream file man-db
   # The benchmarks: a private X server, and Xlib with XTest to watch and drive the windows.
