@@ -4,7 +4,7 @@
 # Usage: check-reproducible.sh FOLDER
 set -euo pipefail
 cd "$(dirname "$0")/.."
-folder=$1
+folder=$(mkdir -p "$1" && cd "$1" && pwd)
 first="$folder/first"
 second="$folder/second-build-in-a-longer-folder"
 rm -rf "$first" "$second"
