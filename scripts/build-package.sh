@@ -25,8 +25,8 @@ rm -f "$folder"/tarvolin_"$version"_* "$folder"/tarvolin-dbgsym_"$version"_*
 (cd "$tree" && dpkg-buildpackage -us -uc -b -j"$(nproc)")
 changes="$folder/tarvolin_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).changes"
 
-echo "lintian --pedantic -I -E:"
-lintian --pedantic -I -E "$changes" | tee "$folder/lintian.txt"
+echo "lintian --pedantic -I -E (an error or warning fails the build):"
+lintian --pedantic -I -E --fail-on error,warning "$changes" | tee "$folder/lintian.txt"
 
 deb="$folder/tarvolin_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).deb"
 unpacked="$folder/unpacked"
