@@ -3,25 +3,7 @@
 # The places come from cmake/Layout.cmake. The data folder is the game's own and never the
 # player's ($XDG_DATA_HOME/tarvolin), so installing again leaves the player's files alone.
 set(TARVOLIN_APP_ID org.tarvolin.Tarvolin)
-# The release date the metainfo gives is that of the newest entry of debian/changelog.
-file(STRINGS debian/changelog release_line REGEX "^ -- .*  [A-Z][a-z][a-z], " LIMIT_COUNT 1)
-string(REGEX REPLACE ".*, ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) .*" "\\3;\\2;\\1" release_date "${release_line}")
-list(GET release_date 0 year)
-list(GET release_date 1 month_name)
-list(GET release_date 2 day)
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND months ${month_name} month)
-math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
-string(LENGTH "${month}" digits)
-if(digits EQUAL 1)
-    set(month 0${month})
-endif()
-string(LENGTH "${day}" digits)
-if(digits EQUAL 1)
-    set(day 0${day})
-endif()
-set(TARVOLIN_RELEASE_DATE ${year}-${month}-${day})
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS debian/changelog)
+include(cmake/Release.cmake)
 
 install(CODE "${TARVOLIN_CHOOSE_PROGRAM_FOLDER}")
 # The destination is read when installing, after the choice above.
