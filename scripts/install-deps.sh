@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-run=(g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation)
+run=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation)
 test=(
   "${run[@]}" libgtest-dev libgmock-dev python3
   # The install test: validators for the desktop entry and metainfo, file and man.
