@@ -1,4 +1,6 @@
-# Build, run and test Tarvolin. `make run` and `make test` install what is missing first.
+# Build, run and test Tarvolin. Each target installs the packages it needs that are missing
+# first (scripts/install-deps.sh names them): `make run` what building and playing need,
+# `make test` what the tests need too, `make fuzz` clang, `make package` the Debian tools.
 BUILD := build
 PLAY := play
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -6,6 +8,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
 # Where `make install` puts the game; DESTDIR stages it in another folder, as packagers do.
+# The programs go to PREFIX/games under /usr and /usr/local, and to PREFIX/bin elsewhere.
 PREFIX ?= /usr/local
 DESTDIR ?=
 
@@ -13,6 +16,8 @@ DESTDIR ?=
 FUZZ_BUILD := build-fuzz
 COVERAGE_BUILD := build-coverage
 SANITIZE_BUILD := build-sanitize
+# `make package` builds in a copy of the tree inside $(BUILD); `make check-reproducible` twice here.
+REPRODUCIBLE_BUILD := $(BUILD)/reproducible
 # Seconds each fuzz target runs in `make fuzz`; they run at once, one core each.
 FUZZ_SECONDS ?= 180
 # Events the soak test plays in `make soak` (`make test` plays a few thousand).
@@ -22,12 +27,16 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench install package clean fuzz fuzz-coverage sanitize soak
+.PHONY: all deps configure build run test bench install package check-reproducible clean fuzz fuzz-coverage sanitize soak
 
 all: build
 
+# The packages to install: a target's own group reaches `deps` through its prerequisites.
+NEEDS := run
+test sanitize soak bench: NEEDS := test
+fuzz fuzz-coverage: NEEDS := fuzz
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(NEEDS)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
@@ -72,12 +81,19 @@ bench: build
 	@tests/bench/run-bench.sh $(BUILD)
 
 install: build
+	@case "$(PREFIX)" in /*) ;; *) echo "PREFIX must be an absolute path, such as \$$HOME/.local"; exit 2 ;; esac
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# A Debian package in $(BUILD)/, which lintian must pass with no error or warning.
-package: build
-	cd $(BUILD) && cpack
-	lintian --fail-on error,warning $(BUILD)/tarvolin_*.deb
+# The Debian package, built by dpkg-buildpackage from the source package in debian/ into
+# $(BUILD)/tarvolin_1.01_amd64.deb, then checked by lintian and hardening-check.
+package:
+	@scripts/install-deps.sh package
+	scripts/build-package.sh $(BUILD)
+
+# The package built twice, in two folders one after the other, must come out the same.
+check-reproducible:
+	@scripts/install-deps.sh package
+	scripts/check-reproducible.sh $(REPRODUCIBLE_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) $(SANITIZE_BUILD)

@@ -1,12 +1,22 @@
 # What `cmake --install` puts where: the programs, the launcher the desktop entry runs,
 # the help file and sample lists, the desktop entry, metainfo, icons and manual pages.
+# The places come from cmake/Layout.cmake. The data folder is the game's own and never the
+# player's ($XDG_DATA_HOME/tarvolin), so installing again leaves the player's files alone.
 set(TARVOLIN_APP_ID org.tarvolin.Tarvolin)
-set(TARVOLIN_RELEASE_DATE 2026-12-22)
-set(TARVOLIN_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvolin)
-set(TARVOLIN_LAUNCHER_DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tarvolin)
+include(cmake/Release.cmake)
 
-install(TARGETS tarvolin tarvolin-wordlist RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(CODE "${TARVOLIN_CHOOSE_PROGRAM_FOLDER}")
+# The destination is read when installing, after the choice above.
+install(TARGETS tarvolin tarvolin-wordlist RUNTIME DESTINATION "\${tarvolin_programs}")
 install(TARGETS tarvolin-launcher RUNTIME DESTINATION ${TARVOLIN_LAUNCHER_DESTINATION})
+# The launcher starts the game through a link beside it, made where the game went.
+install(CODE "
+    set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TARVOLIN_LAUNCHER_DESTINATION}/tarvolin\")
+    file(RELATIVE_PATH target \"/prefix/${TARVOLIN_LAUNCHER_DESTINATION}\" \"/prefix/\${tarvolin_programs}/tarvolin\")
+    message(STATUS \"Installing: \${link} -> \${target}\")
+    file(CREATE_LINK \"\${target}\" \"\${link}\" SYMBOLIC)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${link}\")
+")
 # The help is read from here, not copied, so an upgrade brings the new one.
 install(FILES resources/help/Tarvolin.HLP ${TARVOLIN_SAMPLE_LIST_FILES} DESTINATION ${TARVOLIN_DATA_DESTINATION})
 

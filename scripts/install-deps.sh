@@ -1,33 +1,62 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, only those not there yet.
-# Packages named as arguments are installed too (the screenshot script asks for its own).
+# Installs the Debian packages a make target needs, only those not there yet, with apt-get
+# (through sudo when not run as root).
+# Usage: install-deps.sh [GROUP | PACKAGE]...  Each argument is one of the groups below or
+# a package name (the screenshot script asks for its own); with no group, "run".
+#   run      build the game and play it (make run, make build, make install)
+#   test     run, plus the test suite, the sanitizer build and the benchmarks
+#   fuzz     clang and its fuzzing runtime, for make fuzz and make fuzz-coverage
+#   package  make package: the Debian tools, then the source package's Build-Depends
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
-  g++ make cmake pkg-config python3
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev llvm
-  fonts-dejavu-core fonts-liberation
-  # Installing and packaging: validators for the desktop entry and metainfo, the
-  # package's library dependencies and its check, and the tools the install test uses.
-  desktop-file-utils appstream dpkg-dev lintian file man-db
+run=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation)
+test=(
+  "${run[@]}" libgtest-dev libgmock-dev python3
+  # The install test: validators for the desktop entry and metainfo, file and man.
+  desktop-file-utils appstream file man-db
   # The benchmarks: a private X server, and Xlib with XTest to watch and drive the windows.
-  xvfb libx11-dev libxtst-dev
-  "$@"
+  libbenchmark-dev xvfb libx11-dev libxtst-dev
 )
+fuzz=(make cmake clang libclang-rt-14-dev llvm)
+# hardening-check is in devscripts; the Build-Depends come from debian/control below.
+package=(dpkg-dev debhelper devscripts lintian)
+
+packages=()
+groups=0
+for argument in "$@"; do
+  case $argument in
+    run) packages+=("${run[@]}"); groups=1 ;;
+    test) packages+=("${test[@]}"); groups=1 ;;
+    fuzz) packages+=("${fuzz[@]}"); groups=1 ;;
+    package) packages+=("${package[@]}"); groups=1; build_depends=1 ;;
+    *) packages+=("$argument") ;;
+  esac
+done
+[ "$groups" -eq 1 ] || packages+=("${run[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [ "$status" = "install ok installed" ] || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+build_depends_missing=0
+if [ "${build_depends:-0}" -eq 1 ] && ! dpkg-checkbuilddeps >/dev/null 2>&1; then build_depends_missing=1; fi
+[ ${#missing[@]} -eq 0 ] && [ "$build_depends_missing" -eq 0 ] && exit 0
 
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "Installing packages needs root or sudo; missing: ${missing[*]}" >&2; exit 1; }
+  sudo=(sudo)
+fi
 # Another install may hold the package lock (two builds at once): wait for it.
 apt=(apt-get -o DPkg::Lock::Timeout=900)
 "${sudo[@]}" "${apt[@]}" update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+fi
+if [ "${build_depends:-0}" -eq 1 ] && ! dpkg-checkbuilddeps >/dev/null 2>&1; then
+  echo "Installing the Build-Depends of debian/control"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" build-dep -y --no-install-recommends ./
+fi

@@ -1,6 +1,8 @@
 // Command-line answers, and the one-line report of a missing display.
 #include "windows/CommandLine.h"
 
+#include "Version.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -65,7 +67,7 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
             return 0;
         }
         if (argument == "--version") {
-            std::printf("Tarvolin %s\n", TARVOLIN_VERSION);
+            std::printf("Tarvolin %s\n%s", Version, CopyrightNotice);
             return 0;
         }
     }

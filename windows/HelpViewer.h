@@ -27,7 +27,7 @@ private:
     QString loadedPath_;
 };
 
-// The installed share folder of the game (share/tarvolin), found from the program's own
+// The installed data folder of the game (share/games/tarvolin), found from the program's own
 // folder so an installation works under any prefix.
 QString InstalledDataFolder();
 

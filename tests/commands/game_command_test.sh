@@ -1,5 +1,5 @@
 #!/bin/sh
-# The game's command line: --help and --version answer on standard output with status 0,
+# The game's command line: --help and --version (with the licence) answer on standard output with status 0,
 # and with no display the game says so in one line instead of the toolkit's text.
 # Usage: game_command_test.sh PATH/TO/tarvolin
 set -u
@@ -14,7 +14,11 @@ headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 
 headless "$game" --version >"$work/out" 2>"$work/err"
 [ $? -eq 0 ] || fail "--version: exit status not 0"
-[ "$(cat "$work/out")" = "Tarvolin 1.01" ] || fail "--version printed: $(cat "$work/out")"
+# In the GNU manner: name and version, copyright, licence, no warranty.
+[ "$(head -1 "$work/out")" = "Tarvolin 1.01" ] || fail "--version starts: $(head -1 "$work/out")"
+grep -q '^Copyright (C) 2026 The Tarvolin developers$' "$work/out" || fail "--version names no copyright"
+grep -q 'GNU GPL version 3 or later' "$work/out" || fail "--version names no licence"
+grep -q 'NO WARRANTY' "$work/out" || fail "--version says nothing of the warranty"
 [ ! -s "$work/err" ] || fail "--version wrote to standard error: $(cat "$work/err")"
 
 headless "$game" ignored --help >"$work/out" 2>"$work/err"

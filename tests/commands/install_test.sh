@@ -2,10 +2,9 @@
 # Installs the build into temporary prefixes and checks the tree: every file where it
 # belongs, a desktop entry and metainfo that the desktop's validators pass with no error
 # or warning, manual pages without warnings, and the launcher filling the player's folder.
-# Usage: install_test.sh BUILD_FOLDER BINDIR (the build's programs folder, "games" by default)
+# Usage: install_test.sh BUILD_FOLDER
 set -u
 build=$1
-bindir=${2:-games}
 work=$(mktemp -d)
 manifest="$build/install_manifest.txt"
 # Installing rewrites the build's list of installed files: keep the one there was.
@@ -18,18 +17,28 @@ trap restore EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# A prefix outside /usr and /usr/local gets its programs in bin, where a user's PATH looks.
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 || { cat "$work/log"; fail "install failed"; exit 1; }
 
 id=org.tarvolin.Tarvolin
-(cd "$prefix" && find . -type f | sort) >"$work/tree"
+(cd "$prefix" && find . ! -type d | sort) >"$work/tree"
 cat >"$work/expected" <<END
-./$bindir/tarvolin
-./$bindir/tarvolin-wordlist
+./bin/tarvolin
+./bin/tarvolin-wordlist
+./libexec/tarvolin/tarvolin
 ./libexec/tarvolin/tarvolin-launcher
 ./share/applications/$id.desktop
-./share/doc/tarvolin/changelog.gz
-./share/doc/tarvolin/copyright
+./share/games/tarvolin/Tarvolin.HLP
+./share/games/tarvolin/animals.hwl
+./share/games/tarvolin/countries.hwl
+./share/games/tarvolin/fruitveg.hwl
+./share/games/tarvolin/general.hwl
+./share/games/tarvolin/instruments.hwl
+./share/games/tarvolin/jobs.hwl
+./share/games/tarvolin/kitchen.hwl
+./share/games/tarvolin/sports.hwl
+./share/games/tarvolin/weather.hwl
 ./share/icons/hicolor/128x128/apps/$id.png
 ./share/icons/hicolor/16x16/apps/$id.png
 ./share/icons/hicolor/256x256/apps/$id.png
@@ -39,16 +48,6 @@ cat >"$work/expected" <<END
 ./share/man/man6/tarvolin-wordlist.6.gz
 ./share/man/man6/tarvolin.6.gz
 ./share/metainfo/$id.metainfo.xml
-./share/tarvolin/Tarvolin.HLP
-./share/tarvolin/animals.hwl
-./share/tarvolin/countries.hwl
-./share/tarvolin/fruitveg.hwl
-./share/tarvolin/general.hwl
-./share/tarvolin/instruments.hwl
-./share/tarvolin/jobs.hwl
-./share/tarvolin/kitchen.hwl
-./share/tarvolin/sports.hwl
-./share/tarvolin/weather.hwl
 END
 diff "$work/expected" "$work/tree" >"$work/diff" || { fail "installed tree differs (- expected, + installed):"; cat "$work/diff"; }
 
@@ -78,23 +77,28 @@ fi
 # and starts the game there (--version shows it reached the game).
 launcher="$prefix/libexec/tarvolin/tarvolin-launcher"
 XDG_DATA_HOME="$work/data" "$launcher" --version >"$work/out" 2>&1
-[ "$(cat "$work/out")" = "Tarvolin 1.01" ] || fail "the launcher did not start the game: $(cat "$work/out")"
+[ "$(head -1 "$work/out")" = "Tarvolin 1.01" ] || fail "the launcher did not start the game: $(cat "$work/out")"
+[ "$(readlink "$prefix/libexec/tarvolin/tarvolin")" = ../../bin/tarvolin ] || fail "the launcher's link is not ../../bin/tarvolin"
 folder="$work/data/tarvolin"
 [ "$(ls "$folder" | wc -l)" -eq 9 ] || fail "the player's folder holds: $(ls "$folder")"
 printf 'Mine\r\nHWL\r\n1\r\nCAT\r\n' >"$folder/animals.hwl"
 rm "$folder/jobs.hwl"
 XDG_DATA_HOME="$work/data" "$launcher" --version >/dev/null 2>&1
 [ "$(head -c 6 "$folder/animals.hwl")" = "$(printf 'Mine\r\n')" ] || fail "the launcher replaced the player's animals.hwl"
-cmp -s "$folder/jobs.hwl" "$prefix/share/tarvolin/jobs.hwl" || fail "the launcher did not copy back the missing jobs.hwl"
+cmp -s "$folder/jobs.hwl" "$prefix/share/games/tarvolin/jobs.hwl" || fail "the launcher did not copy back the missing jobs.hwl"
 # With no XDG_DATA_HOME the folder is in the home's .local/share.
 env -u XDG_DATA_HOME HOME="$work/home" "$launcher" --version >/dev/null 2>&1
 [ -f "$work/home/.local/share/tarvolin/general.hwl" ] || fail "without XDG_DATA_HOME the lists are not in ~/.local/share/tarvolin"
 
-# A staged install (DESTDIR) names the final place in the entry, not the staging folder.
+# A staged install (DESTDIR) names the final place in the entry, not the staging folder,
+# and under /usr the programs go to /usr/games.
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/log" 2>&1 || { cat "$work/log"; fail "staged install failed"; }
 grep -qx "Exec=/usr/libexec/tarvolin/tarvolin-launcher" "$work/stage/usr/share/applications/$id.desktop" ||
     fail "the staged entry does not run /usr/libexec/tarvolin/tarvolin-launcher"
-[ -x "$work/stage/usr/$bindir/tarvolin" ] || fail "the staged install has no /usr/$bindir/tarvolin"
+[ -x "$work/stage/usr/games/tarvolin" ] || fail "the staged install has no /usr/games/tarvolin"
+[ -x "$work/stage/usr/games/tarvolin-wordlist" ] || fail "the staged install has no /usr/games/tarvolin-wordlist"
+[ "$(readlink "$work/stage/usr/libexec/tarvolin/tarvolin")" = ../../games/tarvolin ] ||
+    fail "the staged launcher's link is not ../../games/tarvolin"
 
 [ "$failures" -eq 0 ] && echo "all passed"
 [ "$failures" -eq 0 ]

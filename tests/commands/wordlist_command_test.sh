@@ -65,6 +65,7 @@ expect 2 "--check with -o" "$tool" --check "$work/warn.hwl" -o "$work/new.hwl"
 
 expect 0 "--version" "$tool" --version
 contains "$work/out" "tarvolin-wordlist " "the version names the program"
+contains "$work/out" "GNU GPL version 3 or later" "the version names the licence"
 expect 0 "--help" "$tool" --help
 contains "$work/out" "Usage: tarvolin-wordlist NAME INPUT... -o OUT.hwl" "the usage line"
 

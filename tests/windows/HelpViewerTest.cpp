@@ -104,7 +104,7 @@ TEST_F(HelpViewerTest, LooksInTheCurrentDirectoryThenBesideTheProgramThenInTheIn
     // Only inside the copy's own temporary folder may the test write.
     if (!installed.startsWith(qEnvironmentVariable(kRunningAsCopy) + QLatin1Char('/')))
         GTEST_SKIP() << "the share folder " << installed.toStdString() << " lies outside the test's folder";
-    EXPECT_EQ(installed, QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tarvolin/" + kHelpName));
+    EXPECT_EQ(installed, QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/games/tarvolin/" + kHelpName));
     EXPECT_TRUE(FindHelpFile(kHelpName).isEmpty());
 
     WriteHelp(installed, "installed");

@@ -6,6 +6,7 @@
 #include "tools/wordlist/TextEncoding.h"
 #include "tools/wordlist/WordListCheck.h"
 #include "tools/wordlist/WordListMaker.h"
+#include "Version.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -175,7 +176,7 @@ int main(int argc, char* argv[])
             std::fputs(Usage, stdout);
             return 0;
         } else if (argument == "--version") {
-            std::printf("tarvolin-wordlist %s\n", TARVOLIN_VERSION);
+            std::printf("tarvolin-wordlist %s\n%s", Version, CopyrightNotice);
             return 0;
         } else if (argument == "--check") {
             check = true;
