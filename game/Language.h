@@ -1,0 +1,21 @@
+// Which of the game's languages the player reads, chosen from the locale environment.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tarvolin {
+
+// The languages the game speaks besides English, in no order of preference.
+inline constexpr const char* TranslatedLanguages[] = {"de", "fr", "es", "it", "nl"};
+
+// Looks up an environment variable: nothing (a null pointer) when it is unset.
+using EnvironmentLookup = std::function<const char*(const char*)>;
+
+// The code of the player's language ("de", "fr", ...), or an empty text for English.
+// As gettext chooses: the locale of messages is the first set of LC_ALL, LC_MESSAGES and
+// LANG; under C or POSIX (or none) the game speaks English whatever LANGUAGE says. Otherwise
+// the colon list in LANGUAGE is tried in order, then that locale.
+std::string ChooseLanguage(const EnvironmentLookup& lookup);
+
+}  // namespace tarvolin
