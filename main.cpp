@@ -2,15 +2,18 @@
 // message loop until the main window is closed; nothing is saved at exit.
 #include "files/HighScores.h"
 #include "game/GameState.h"
+#include "game/Language.h"
 #include "game/Random.h"
 #include "game/Series.h"
 #include "windows/CommandLine.h"
 #include "windows/Dialogs.h"
 #include "windows/ErrorReportingApplication.h"
+#include "windows/Translation.h"
 #include "windows/WindowLook.h"
 #include "windows/spel.h"
 
 #include <csignal>
+#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
@@ -18,16 +21,19 @@ int main(int argc, char* argv[])
     // redirected to a file would raise the signal, whose default ends the game on the spot.
     std::signal(SIGXFSZ, SIG_IGN);
     using namespace tarvolin;
-    if (const auto status = AnswerCommandLine(argc, argv)) return *status;
+    const std::string language = ChooseLanguage([](const char* name) { return std::getenv(name); });
+    if (const auto status = AnswerCommandLine(argc, argv, language)) return *status;
 
     TGameState state;
     THighScoreTable table;
     SetProgramStartValues(state, MillisecondsSinceMidnightUtc());
 
     SystemDialogs dialogs;
-    ExpectDisplay();
+    ExpectDisplay(language);
     TApplication application(argc, argv, dialogs);
     DisplayFound();
+    // Before any window exists, so that every text is made in the player's language.
+    LoadTranslations(application, language);
     // Only the name is set: the display name follows it, and setting that too would make
     // some desktops append " - Tarvolin" to every window caption.
     TApplication::setApplicationName(QStringLiteral("Tarvolin"));

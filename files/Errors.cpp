@@ -25,36 +25,36 @@ IoError IoErrorFromErrno(int err, const std::string& path)
     case ENOENT:
         // POSIX says ENOENT for a missing folder on the path too; the player is
         // told which of the two it was.
-        if (IsFolder(ParentFolder(path))) return IoError("File not found");
-        return IoError("Invalid filename");
+        if (IsFolder(ParentFolder(path))) return IoError(PlayerText(FileErrorWordings::FileNotFound));
+        return IoError(PlayerText(FileErrorWordings::InvalidFilename));
     case ENOTDIR:
     case ENAMETOOLONG:
-        return IoError("Invalid filename");
+        return IoError(PlayerText(FileErrorWordings::InvalidFilename));
     case EMFILE:
     case ENFILE:
-        return IoError("Too many open files");
+        return IoError(PlayerText(FileErrorWordings::TooManyOpenFiles));
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-        return IoError("File access denied");
+        return IoError(PlayerText(FileErrorWordings::FileAccessDenied));
     case ENXIO:
         // A FIFO with no reader, opened for writing without waiting for one.
         return NotARegularFileError();
     default:
-        return IoError("I/O error " + std::to_string(err));
+        return IoError(PlayerText(FileErrorWordings::IoErrorNumber, {std::to_string(err)}));
     }
 }
 
 IoError NotARegularFileError()
 {
-    return IoError("File access denied");
+    return IoError(PlayerText(FileErrorWordings::FileAccessDenied));
 }
 
 std::string ErrorReportText(const std::string& message)
 {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+    if (!message.empty() && TakesFullStop(static_cast<unsigned char>(message.back()))) return message + ".";
     return message;
 }
 

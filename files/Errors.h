@@ -1,19 +1,39 @@
 // The two kinds of error the game raises, and the text rule of the general error report.
 #pragma once
 
+#include "files/PlayerText.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace tarvolin {
 
-// An error the game reports. Its text is kept whole as bytes: a text quoting a file may
-// hold any byte, a NUL included, at which what() would cut it short.
+// The wordings of the errors the file routines raise.
+struct FileErrorWordings {
+    TRANSLATION_GROUP(Tarvolin)
+    static constexpr Wording FileNotFound{PLAYER_TEXT("File not found")};
+    static constexpr Wording InvalidFilename{PLAYER_TEXT("Invalid filename")};
+    static constexpr Wording TooManyOpenFiles{PLAYER_TEXT("Too many open files")};
+    static constexpr Wording FileAccessDenied{PLAYER_TEXT("File access denied")};
+    static constexpr Wording IoErrorNumber{PLAYER_TEXT("I/O error %1")};
+    static constexpr Wording NotAnInteger{PLAYER_TEXT("'%1' is not a valid integer value")};
+};
+
+// An error the game reports, as a wording and its arguments; the windows show it in the
+// player's language. Its text is kept whole as bytes: a text quoting a file may hold any
+// byte, a NUL included, at which what() would cut it short.
 class GameError : public std::runtime_error {
 public:
-    explicit GameError(const std::string& text) : std::runtime_error(text), text_(text) {}
+    explicit GameError(const PlayerText& message)
+        : std::runtime_error(message.English()), message_(message), text_(message.English())
+    {
+    }
+    const PlayerText& message() const { return message_; }
+    // The text in English.
     const std::string& text() const { return text_; }
 
 private:
+    PlayerText message_;
     std::string text_;
 };
 
@@ -36,8 +56,15 @@ IoError IoErrorFromErrno(int err, const std::string& path);
 // FIFO, a device or a socket): the game cannot read or write its text there.
 IoError NotARegularFileError();
 
-// The text the general error report shows: a full stop is added when the last
-// character's code is above that of "." (so "File not found" gains one, "Done!" does not).
+// Whether the general error report adds a full stop after a text ending in this
+// character: when its code is above that of "." (so "File not found" gains one, "Done!"
+// does not, and an accented letter does).
+constexpr bool TakesFullStop(char32_t last)
+{
+    return last > U'.';
+}
+
+// The text the general error report shows, in English.
 std::string ErrorReportText(const std::string& message);
 
 }  // namespace tarvolin

@@ -25,7 +25,7 @@ void ChangeDirectory(const std::string& path)
     if (System().ChangeDirectory(path.c_str()) != 0) {
         const int err = errno;
         // A folder that is missing is reported as a bad name, not as a missing file.
-        throw err == ENOENT ? IoError("Invalid filename") : IoErrorFromErrno(err, path);
+        throw err == ENOENT ? IoError(PlayerText(FileErrorWordings::InvalidFilename)) : IoErrorFromErrno(err, path);
     }
 }
 

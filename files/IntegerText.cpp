@@ -19,7 +19,7 @@ int HexDigitValue(char c)
 
 std::int32_t IntegerFromText(const std::string& text)
 {
-    const auto fail = [&text]() { return ConversionError("'" + text + "' is not a valid integer value"); };
+    const auto fail = [&text]() { return ConversionError(PlayerText(FileErrorWordings::NotAnInteger, {text})); };
 
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;

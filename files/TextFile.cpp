@@ -49,7 +49,7 @@ static_assert(DefaultLineLimit > PATH_MAX);
 void CheckPathText(const std::string& path)
 {
     // The system would read the path only up to a NUL byte: another file.
-    if (path.find('\0') != std::string::npos) throw IoError("Invalid filename");
+    if (path.find('\0') != std::string::npos) throw IoError(PlayerText(FileErrorWordings::InvalidFilename));
 }
 
 // Opens a regular file. A FIFO, device or socket is refused before it is opened,

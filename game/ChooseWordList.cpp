@@ -18,7 +18,7 @@ void LoadChosenList(TGameState& state, MainWindowOps& window)
     const TListHeader header = ReadListHeader(state.ChosenListPath);
     if (!IsValidListTag(header.Tag)) {
         window.ShowMessage(MessageKind::Warning, MessageButtons::Ok,
-                           "You did not select a valid Tarvolin v1.01 wordlist!");
+                           PlayerText(GameWordings::NotAValidList));
         return;
     }
     state.NoWordList = false;
@@ -43,7 +43,7 @@ void ChooseWordList(TGameState& state, MainWindowOps& window)
         LoadChosenList(state, window);
     } catch (const IoError& error) {
         window.ShowMessage(MessageKind::Error, MessageButtons::Ok,
-                           "Unable to open " + state.ChosenListPath + "\n\rError was " + error.text());
+                           PlayerText(GameWordings::UnableToOpen, {state.ChosenListPath, error.message()}));
     }
 }
 
@@ -56,7 +56,7 @@ void WordlistClick(TGame& game)
     RunReportingErrors(window, [&] {
         if (!state.NoWordList) {
             const auto answer = window.ShowMessage(MessageKind::Confirm, MessageButtons::YesNo,
-                                                   "Are you sure you want load a new wordlist and restart game?");
+                                                   PlayerText(GameWordings::LoadNewList));
             if (answer == MessageResult::Yes) ChooseWordList(state, window);
         }
         // Whatever the dialog brings, the buttons are usable again: Go! then reports what is missing.

@@ -12,7 +12,7 @@ void EndOfSeries(TGame& game)
 {
     TGameState& state = game.state;
     game.window.ShowMessage(MessageKind::Information, MessageButtons::Ok,
-                            "You went through 50 words! Last word was: " + state.LastWord.str() + ".");
+                            PlayerText(GameWordings::SeriesDone, {state.LastWord.str()}));
     state.EntryScore = std::to_string(state.Score);
     state.EntryGuessed = std::to_string(state.WordsGuessed);
     // Rank against the current list's own table, the one the entry will go into. A table
@@ -21,8 +21,8 @@ void EndOfSeries(TGame& game)
     RunReportingErrors(game.window, [&] { LoadHighScores(state, game.table); });
     state.EntryRank = RankScore(game.table, state.Score);
     if (state.EntryRank != 0) {
-        state.EntryName = CleanPlayerName(game.window.PromptName(ProgramTitle, "Please enter your name:", ""));
-        game.scores.SetButtonCaption("&Save and Close");
+        state.EntryName = CleanPlayerName(game.window.PromptName(ProgramTitle, PlayerText(GameWordings::EnterYourName), ""));
+        game.scores.SetButtonCaption(PlayerText(GameWordings::SaveAndClose));
         state.PendingEntry = true;
         game.scores.ShowModally();
     } else {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/Errors.h"
+#include "game/Wordings.h"
 
 #include <exception>
 #include <string>
@@ -11,8 +12,9 @@ namespace tarvolin {
 class ErrorReporter {
 public:
     virtual ~ErrorReporter() = default;
-    // Shows the text in the general error report, as it stands.
-    virtual void ReportError(const std::string& text) = 0;
+    // Shows the error in the general error report, in the player's language and with the
+    // report's full stop (ErrorReportText) added after the translation.
+    virtual void ReportError(const PlayerText& error) = 0;
 };
 
 // Runs one player action to its end or to its first error, which is reported. No exception
@@ -23,11 +25,11 @@ void RunReportingErrors(ErrorReporter& reporter, Action&& action)
     try {
         action();
     } catch (const GameError& error) {
-        reporter.ReportError(ErrorReportText(error.text()));
+        reporter.ReportError(error.message());
     } catch (const std::exception& error) {
-        reporter.ReportError(ErrorReportText(error.what()));
+        reporter.ReportError(std::string(error.what()));
     } catch (...) {
-        reporter.ReportError(ErrorReportText("Unknown error"));
+        reporter.ReportError(PlayerText(GameWordings::UnknownError));
     }
 }
 

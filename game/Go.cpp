@@ -30,12 +30,12 @@ void GoClick(TGame& game)
 
 void DrawWord(TGameState& state, MainWindowOps& window)
 {
-    window.SetCaption(Caption::Message, "GO through 50 words for highscore.");
+    window.SetCaption(Caption::Message, PlayerText(GameWordings::GoThroughFifty));
     // Nothing is cached: each draw reads the settings and the list again.
     const TSettings settings = ReadSettings(SettingsPath(state.StartDir));
 
     const std::string word = ReadDrawnLine(settings.ListPath, settings.CountText, [&](std::int32_t count) {
-        if (count < 0) throw ConversionError("The word count " + settings.CountText + " is below zero");
+        if (count < 0) throw ConversionError(PlayerText(GameWordings::CountBelowZero, {settings.CountText}));
         return FirstWordLine + state.Random.Draw(static_cast<std::uint32_t>(count));
     }, MaxWordLength);  // only a word's first characters are ever played
 

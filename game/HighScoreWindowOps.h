@@ -10,8 +10,8 @@ namespace tarvolin {
 
 class HighScoreWindowOps : public ErrorReporter {
 public:
-    virtual void SetTitle(const std::string& title) = 0;
-    virtual void SetButtonCaption(const std::string& caption) = 0;
+    virtual void SetTitle(const PlayerText& title) = 0;
+    virtual void SetButtonCaption(const PlayerText& caption) = 0;
     // Shows the rows of the table under the window's own headers and rank labels.
     virtual void ShowTable(const THighScoreTable& table) = 0;
     // Shows the window modally until it closes; each showing runs HighScoreWindowShown.

@@ -1,6 +1,7 @@
 // The operations through which the game's events change the main window and ask the player.
 #pragma once
 
+#include "files/PlayerText.h"
 #include "game/ErrorReporter.h"
 
 #include <optional>
@@ -19,7 +20,7 @@ enum class MessageResult { Ok, Yes, No, Cancel };
 
 class MainWindowOps : public ErrorReporter {
 public:
-    virtual void SetCaption(Caption which, const std::string& text) = 0;
+    virtual void SetCaption(Caption which, const PlayerText& text) = 0;
     virtual void SetGaugeProgress(int percent) = 0;
     virtual void SetButtonEnabled(CommandButton which, bool enabled) = 0;
     // A guessed letter's button is disabled; whether it was in the word is told with it.
@@ -32,9 +33,9 @@ public:
     virtual void DrawStage(int misses) = 0;
 
     // A modal box; closed by its close box it returns Cancel.
-    virtual MessageResult ShowMessage(MessageKind kind, MessageButtons buttons, const std::string& text) = 0;
+    virtual MessageResult ShowMessage(MessageKind kind, MessageButtons buttons, const PlayerText& text) = 0;
     // OK returns the typed text; Cancel or closing returns the default.
-    virtual std::string PromptName(const std::string& caption, const std::string& prompt,
+    virtual std::string PromptName(const PlayerText& caption, const PlayerText& prompt,
                                    const std::string& defaultText) = 0;
     // The word-list file dialog: the chosen path, or nothing when the player cancels.
     virtual std::optional<std::string> ChooseListFile() = 0;

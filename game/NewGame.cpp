@@ -9,7 +9,7 @@ void NewGameClick(TGame& game)
 {
     RunReportingErrors(game.window, [&] {
         const auto answer = game.window.ShowMessage(MessageKind::Confirm, MessageButtons::YesNo,
-                                               "Are you sure you want to start a new game?");
+                                               PlayerText(GameWordings::StartNewGame));
         if (answer == MessageResult::Yes) ResetGame(game.state, game.window);
     });
 }

@@ -35,7 +35,7 @@ std::optional<THighScoreRow> EntryBeingSaved(const TGameState& state)
 void ScoresClick(TGame& game)
 {
     RunReportingErrors(game.window, [&] {
-        game.scores.SetButtonCaption("&Close");
+        game.scores.SetButtonCaption(PlayerText(GameWordings::Close));
         game.state.PendingEntry = false;
         game.scores.ShowModally();
     });
@@ -46,7 +46,7 @@ void HighScoreWindowShown(TGame& game)
     TGameState& state = game.state;
     THighScoreTable& table = game.table;
     HighScoreWindowOps& scores = game.scores;
-    scores.SetTitle("Tarvolin HighScores - " + state.WordListName);
+    scores.SetTitle(PlayerText(GameWordings::HighScoresOf, {state.WordListName}));
     // The grid shows whatever was read, also when the load fails part-way.
     struct ShowOnExit {
         HighScoreWindowOps& scores;

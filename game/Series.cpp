@@ -39,7 +39,7 @@ void SettleGuess(TGame& game)
         DrawStage(state, game.window);
         if (state.MissCount == MaxMisses) {
             state.WordInPlay = false;
-            game.window.SetCaption(Caption::Word, state.LastWord);
+            game.window.SetCaption(Caption::Word, state.LastWord.str());
         }
     }
     if (state.SeriesDone) EndOfSeries(game);
@@ -48,7 +48,7 @@ void SettleGuess(TGame& game)
 void UpdateStatistics(TGameState& state, MainWindowOps& window)
 {
     BuildStatsText(state);
-    window.SetCaption(Caption::Statistics, state.StatsText);
+    window.SetCaption(Caption::Statistics, StatisticsText(state));
     const auto percent = state.WordsPlayed > 0 ? 100LL * state.WordsGuessed / state.WordsPlayed : 0LL;
     window.SetGaugeProgress(static_cast<int>(percent));
     window.SetButtonEnabled(CommandButton::Go, true);
@@ -56,14 +56,14 @@ void UpdateStatistics(TGameState& state, MainWindowOps& window)
 
 void BuildStatsText(TGameState& state)
 {
-    state.StatsText = std::to_string(state.WordsGuessed) + "/" + std::to_string(state.WordsPlayed) + " guessed";
+    state.StatsText = StatisticsText(state).English();
 }
 
 void CheckScoreBelowZero(TGameState& state, MainWindowOps& window)
 {
     if (state.Score >= 0) return;
     const auto answer = window.ShowMessage(MessageKind::Information, MessageButtons::Ok,
-                                           "Your score is below zero.. Game will restart?");
+                                           PlayerText(GameWordings::BelowZero));
     if (answer == MessageResult::Ok) ResetGame(state, window);
 }
 
@@ -81,7 +81,7 @@ void ResetGame(TGameState& state, MainWindowOps& window)
     state.WordDone = true;
     state.WordInPlay = false;
     state.MissCount = 0;
-    window.SetCaption(Caption::Statistics, state.StatsText);
+    window.SetCaption(Caption::Statistics, StatisticsText(state));
     window.SetGaugeProgress(0);
     window.SetButtonEnabled(CommandButton::Go, true);
     window.SetCaption(Caption::Score, ScoreText(StartScore));
@@ -97,9 +97,14 @@ void DrawStage(const TGameState& state, MainWindowOps& window)
     if (state.StagesLoaded) window.DrawStage(state.MissCount);
 }
 
-std::string ScoreText(std::int32_t score)
+PlayerText ScoreText(std::int32_t score)
 {
-    return "Score: " + std::to_string(score);
+    return PlayerText(GameWordings::Score, {std::to_string(score)});
+}
+
+PlayerText StatisticsText(const TGameState& state)
+{
+    return PlayerText(GameWordings::Guessed, {std::to_string(state.WordsGuessed), std::to_string(state.WordsPlayed)});
 }
 
 }  // namespace tarvolin

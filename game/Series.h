@@ -25,6 +25,8 @@ void ResetGame(TGameState& state, MainWindowOps& window);
 void DrawStage(const TGameState& state, MainWindowOps& window);
 
 // "Score: 1000" and the like, for the score panel and the end-of-series message.
-std::string ScoreText(std::int32_t score);
+PlayerText ScoreText(std::int32_t score);
+// "3/4 guessed": the words guessed and played of the series.
+PlayerText StatisticsText(const TGameState& state);
 
 }  // namespace tarvolin

@@ -13,7 +13,7 @@ namespace {
 // "Please choose a wordlist to play.": only the Wordlist button stays usable.
 void EnterNoListState(TGameState& state, MainWindowOps& window)
 {
-    window.SetCaption(Caption::Message, "Please choose a wordlist to play.");
+    window.SetCaption(Caption::Message, PlayerText(GameWordings::ChooseAWordlist));
     SetCommandButtonsEnabled(window, false);
     state.NoWordList = true;
 }

@@ -5,19 +5,19 @@
 
 namespace tarvolin {
 
-std::string WindowCaptionFor(const std::string& listName)
+PlayerText WindowCaptionFor(const std::string& listName)
 {
     return std::string(ProgramTitle) + " - " + listName;
 }
 
-std::string PlayingWithText(const std::string& listName)
+PlayerText PlayingWithText(const std::string& listName)
 {
-    return "You are playing with the " + listName + " wordlist.";
+    return PlayerText(GameWordings::PlayingWith, {listName});
 }
 
-std::string NoHighScoreText(std::int32_t score)
+PlayerText NoHighScoreText(std::int32_t score)
 {
-    return ScoreText(score) + " ...You did not get a highscore";
+    return PlayerText(GameWordings::NoHighScore, {ScoreText(score)});
 }
 
 void SetCommandButtonsEnabled(MainWindowOps& window, bool enabled)

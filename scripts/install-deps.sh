@@ -10,7 +10,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-run=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation)
+# The translations: lupdate and lrelease (qt6-l10n-tools), their CMake commands (qt6-tools-dev)
+# and Qt's own translations of its dialogs and buttons (qt6-translations-l10n).
+run=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 test=(
   "${run[@]}" libgtest-dev libgmock-dev python3
   # The install test: validators for the desktop entry and metainfo, file and man.

@@ -7,6 +7,7 @@
 #include "windows/Panel.h"
 #include "windows/StatusBox.h"
 #include "windows/StringGrid.h"
+#include "windows/Translation.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -259,9 +260,9 @@ QAccessibleInterface* GameControlFactory(const QString& className, QObject* obje
 QString LetterStateText(LetterState state)
 {
     switch (state) {
-    case LetterState::NotUsed: return QStringLiteral("not used");
-    case LetterState::InTheWord: return QStringLiteral("in the word");
-    case LetterState::NotInTheWord: return QStringLiteral("not in the word");
+    case LetterState::NotUsed: return PlayerTexts::tr("not used");
+    case LetterState::InTheWord: return PlayerTexts::tr("in the word");
+    case LetterState::NotInTheWord: return PlayerTexts::tr("not in the word");
     }
     return {};
 }
@@ -275,7 +276,7 @@ void InstallAccessibleInterfaces()
 
 void DescribeLetterButton(QPushButton& button, LetterState state)
 {
-    button.setAccessibleName(QStringLiteral("Letter ") + button.text());
+    button.setAccessibleName(PlayerTexts::tr("Letter %1").arg(button.text()));
     button.setAccessibleDescription(LetterStateText(state));
 }
 
@@ -285,7 +286,7 @@ void DescribeCommandButton(QPushButton& button)
     if (mnemonic.isEmpty()) return;
     // The game takes the letter alone as well as with Alt; the letter alone is what is said.
     const QString letter = mnemonic.toString().section(u'+', -1);
-    button.setAccessibleDescription(button.toolTip() + QStringLiteral(", shortcut ") + letter);
+    button.setAccessibleDescription(PlayerTexts::tr("%1, shortcut %2").arg(button.toolTip(), letter));
 }
 
 TAnnouncer::TAnnouncer(QWidget& speaker, QWidget& standIn) : QObject(&speaker), speaker_(speaker), standIn_(standIn)

@@ -1,14 +1,13 @@
 // Cutting long captions and titles at the window edge.
 #include "windows/CaptionText.h"
 
-#include "windows/TextCodec.h"
-
 namespace tarvolin {
 
-QString ToCaption(const std::string& text)
+QString ToCaption(const QString& text)
 {
-    if (text.size() <= MaxCaptionLength) return ToDisplay(text);
-    return ToDisplay(text.substr(0, MaxCaptionLength)) + QStringLiteral("...");
+    const auto limit = static_cast<qsizetype>(MaxCaptionLength);
+    if (text.size() <= limit) return text;
+    return text.first(limit) + QStringLiteral("...");
 }
 
 }  // namespace tarvolin

@@ -12,6 +12,6 @@ namespace tarvolin {
 constexpr std::size_t MaxCaptionLength = 300;
 
 // `text` as a caption or title: whole when it fits, else its start followed by "...".
-QString ToCaption(const std::string& text);
+QString ToCaption(const QString& text);
 
 }  // namespace tarvolin

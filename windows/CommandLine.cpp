@@ -3,7 +3,11 @@
 
 #include "Version.h"
 
+#include "windows/Translation.h"
+
+#include <QByteArray>
 #include <QString>
+#include <QTranslator>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -16,22 +20,59 @@ namespace tarvolin {
 
 namespace {
 
-const char* const Usage =
-    "Usage: tarvolin [--help | --version]\n"
-    "\n"
-    "Tarvolin is a hangman game: guess the hidden word letter by letter before the\n"
-    "gallows is complete. Fifty words make a series, and a good series earns a place\n"
-    "in the word list's high-score table.\n"
-    "\n"
-    "The game keeps its settings (Tarvolin.ini) and high scores (one LIST.hsc file per\n"
-    "word list) in the folder it is started from. The desktop menu starts it through\n"
-    "tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally\n"
-    "~/.local/share/tarvolin) and copies the sample word lists into it.\n"
-    "Make word lists of your own with tarvolin-wordlist.\n"
-    "\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n"
-    "Any other argument is ignored.\n";
+// The --help text in paragraphs, each translated whole; the options and file names stay.
+const char* const UsageParts[] = {
+    QT_TRANSLATE_NOOP("Tarvolin", "Usage: tarvolin [--help | --version]"),
+    "",
+    QT_TRANSLATE_NOOP("Tarvolin",
+                      "Tarvolin is a hangman game: guess the hidden word letter by letter before the\n"
+                      "gallows is complete. Fifty words make a series, and a good series earns a place\n"
+                      "in the word list's high-score table."),
+    "",
+    QT_TRANSLATE_NOOP("Tarvolin",
+                      "The game keeps its settings (Tarvolin.ini) and high scores (one LIST.hsc file per\n"
+                      "word list) in the folder it is started from. The desktop menu starts it through\n"
+                      "tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally\n"
+                      "~/.local/share/tarvolin) and copies the sample word lists into it."),
+    QT_TRANSLATE_NOOP("Tarvolin", "Make word lists of your own with tarvolin-wordlist."),
+    "",
+    QT_TRANSLATE_NOOP("Tarvolin", "  --help     show this text"),
+    QT_TRANSLATE_NOOP("Tarvolin", "  --version  show the version"),
+    QT_TRANSLATE_NOOP("Tarvolin", "Any other argument is ignored."),
+};
+
+const char* const NoDisplay =
+    QT_TRANSLATE_NOOP("Tarvolin", "tarvolin: this game needs a graphical display, and none could be opened");
+
+// The program's own translation, read before the application object exists.
+class CommandLineTexts {
+public:
+    explicit CommandLineTexts(const std::string& language)
+    {
+        if (!language.empty()) loaded_ = translator_.load(GameTranslationName(language), GameTranslationFolder());
+    }
+    QByteArray operator()(const char* english) const
+    {
+        if (!*english) return {};
+        const QString translated = loaded_ ? translator_.translate("Tarvolin", english) : QString();
+        return translated.isEmpty() ? QByteArray(english) : translated.toUtf8();
+    }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+QByteArray UsageText(const std::string& language)
+{
+    const CommandLineTexts texts(language);
+    QByteArray usage;
+    for (const char* part : UsageParts) usage += texts(part) + '\n';
+    return usage;
+}
+
+// The line shown when no display can be opened, worded before the toolkit looks for one.
+QByteArray noDisplayLine;
 
 // Messages the toolkit gives while it looks for a display, held back until it is
 // known whether it found one.
@@ -50,7 +91,7 @@ QtMessageHandler previousHandler = nullptr;
 void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::fputs("tarvolin: this game needs a graphical display, and none could be opened\n", stderr);
+        std::fputs(noDisplayLine.constData(), stderr);
         _exit(1);
     }
     heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
@@ -58,12 +99,12 @@ void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char* argv[])
+std::optional<int> AnswerCommandLine(int argc, char* argv[], const std::string& language)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help") {
-            std::fputs(Usage, stdout);
+            std::fputs(UsageText(language).constData(), stdout);
             return 0;
         }
         if (argument == "--version") {
@@ -74,8 +115,9 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
     return std::nullopt;
 }
 
-void ExpectDisplay()
+void ExpectDisplay(const std::string& language)
 {
+    noDisplayLine = CommandLineTexts(language)(NoDisplay) + '\n';
     previousHandler = qInstallMessageHandler(HoldOrGiveUp);
 }
 

@@ -2,9 +2,10 @@
 #include "windows/ErrorReportingApplication.h"
 
 #include "files/Errors.h"
+#include "game/Wordings.h"
 #include "windows/Accessibility.h"
 #include "windows/Dialogs.h"
-#include "windows/TextCodec.h"
+#include "windows/Translation.h"
 
 #include <QWidget>
 
@@ -36,11 +37,11 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const GameError& error) {
-        ShowErrorReport(dialogs_, ActiveWindow(), ToDisplay(ErrorReportText(error.text())));
+        ShowErrorReport(dialogs_, ActiveWindow(), ErrorReportShown(error.message()));
     } catch (const std::exception& error) {
-        ShowErrorReport(dialogs_, ActiveWindow(), ToDisplay(ErrorReportText(error.what())));
+        ShowErrorReport(dialogs_, ActiveWindow(), ErrorReportShown(std::string(error.what())));
     } catch (...) {
-        ShowErrorReport(dialogs_, ActiveWindow(), ToDisplay(ErrorReportText("Unknown error")));
+        ShowErrorReport(dialogs_, ActiveWindow(), ErrorReportShown(PlayerText(GameWordings::UnknownError)));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #include "windows/HelpViewer.h"
 
 #include "windows/Dialogs.h"
+#include "windows/Translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +16,7 @@ namespace tarvolin {
 
 THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Tarvolin Help"));
+    setWindowTitle(PlayerTexts::tr("Tarvolin Help"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
@@ -83,14 +84,14 @@ void ShowHelpTopic(QWidget* parent, DialogProvider& dialogs, QPointer<THelpViewe
     const QString path = FindHelpFile(helpFile);
     if (path.isEmpty()) {
         dialogs.Message(parent, MessageKind::Error, MessageButtons::Ok,
-                        QStringLiteral("Cannot find the help file %1.").arg(helpFile));
+                        PlayerTexts::tr("Cannot find the help file %1.").arg(helpFile));
         return;
     }
     // Read before any window exists, so an unreadable file never leaves an empty viewer.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         dialogs.Message(parent, MessageKind::Error, MessageButtons::Ok,
-                        QStringLiteral("Cannot read the help file %1.").arg(QDir::toNativeSeparators(path)));
+                        PlayerTexts::tr("Cannot read the help file %1.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     const QString html = QString::fromUtf8(file.readAll());

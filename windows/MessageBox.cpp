@@ -1,6 +1,7 @@
 // The game's modal message box and the general error report box.
 #include "windows/MessageBox.h"
 
+#include "windows/Translation.h"
 #include "windows/WindowLook.h"
 
 #include <QApplication>
@@ -18,10 +19,10 @@ namespace {
 QString CaptionOf(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Warning: return QStringLiteral("Warning");
-    case MessageKind::Error: return QStringLiteral("Error");
-    case MessageKind::Information: return QStringLiteral("Information");
-    case MessageKind::Confirm: return QStringLiteral("Confirm");
+    case MessageKind::Warning: return PlayerTexts::tr("Warning");
+    case MessageKind::Error: return PlayerTexts::tr("Error");
+    case MessageKind::Information: return PlayerTexts::tr("Information");
+    case MessageKind::Confirm: return PlayerTexts::tr("Confirm");
     }
     return {};
 }
@@ -104,12 +105,12 @@ void TMessageBox::build(const QString& caption, QStyle::StandardPixmap icon, Mes
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
     const bool yesNo = buttons == MessageButtons::YesNo;
-    first_ = new QPushButton(yesNo ? QStringLiteral("&Yes") : QStringLiteral("OK"), this);
+    first_ = new QPushButton(yesNo ? PlayerTexts::tr("&Yes") : PlayerTexts::tr("OK"), this);
     buttonRow->addWidget(first_);
     connect(first_, &QPushButton::clicked, this,
             [this, yesNo] { press(yesNo ? MessageResult::Yes : MessageResult::Ok); });
     if (yesNo) {
-        second_ = new QPushButton(QStringLiteral("&No"), this);
+        second_ = new QPushButton(PlayerTexts::tr("&No"), this);
         buttonRow->addWidget(second_);
         connect(second_, &QPushButton::clicked, this, [this] { press(MessageResult::No); });
     }

@@ -1,6 +1,7 @@
 // The modal name prompt: a caption, a prompt line and one line of input holding a default.
 #include "windows/NamePrompt.h"
 
+#include "windows/Translation.h"
 #include "windows/WindowLook.h"
 
 #include <QHBoxLayout>
@@ -25,8 +26,8 @@ TNamePrompt::TNamePrompt(QWidget* parent, const QString& caption, const QString&
     edit_->setMinimumWidth(260);
     promptLabel->setBuddy(edit_);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* ok = new QPushButton(PlayerTexts::tr("OK"), this);
+    auto* cancel = new QPushButton(PlayerTexts::tr("Cancel"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -7,6 +7,7 @@
 #include "windows/ErrorReportingApplication.h"
 #include "windows/StringGrid.h"
 #include "windows/TextCodec.h"
+#include "windows/Translation.h"
 #include "windows/WindowLook.h"
 
 #include "ui_Unit3.h"
@@ -43,9 +44,9 @@ void TForm3::FormCreate()
 {
     ui_->StringGrid1->setColumnWidths({25, 170, 60, 35});
     for (int rank = 1; rank <= HighScoreRows; ++rank) ui_->StringGrid1->setCell(0, rank, QString::number(rank) + ".");
-    ui_->StringGrid1->setCell(1, 0, "Name");
-    ui_->StringGrid1->setCell(2, 0, "Score");
-    ui_->StringGrid1->setCell(3, 0, "# / 50");
+    ui_->StringGrid1->setCell(1, 0, PlayerTexts::tr("Name"));
+    ui_->StringGrid1->setCell(2, 0, PlayerTexts::tr("Score"));
+    ui_->StringGrid1->setCell(3, 0, PlayerTexts::tr("# / 50"));
     HighScoreWindowShown(game_);
 }
 
@@ -54,14 +55,14 @@ void TForm3::Button1Click()
     SaveAndCloseClick(game_);
 }
 
-void TForm3::SetTitle(const std::string& title)
+void TForm3::SetTitle(const PlayerText& title)
 {
-    setWindowTitle(ToCaption(title));
+    setWindowTitle(ToCaption(Translated(title)));
 }
 
-void TForm3::SetButtonCaption(const std::string& caption)
+void TForm3::SetButtonCaption(const PlayerText& caption)
 {
-    ui_->Button1->setText(ToDisplay(caption));
+    ui_->Button1->setText(Translated(caption));
 }
 
 void TForm3::ShowTable(const THighScoreTable& table)
@@ -84,9 +85,9 @@ void TForm3::Close()
     accept();
 }
 
-void TForm3::ReportError(const std::string& text)
+void TForm3::ReportError(const PlayerText& error)
 {
-    ShowErrorReport(dialogs_, isVisible() ? this : parentWidget(), ToDisplay(text));
+    ShowErrorReport(dialogs_, isVisible() ? this : parentWidget(), ErrorReportShown(error));
 }
 
 QString TForm3::ButtonCaption() const

@@ -42,12 +42,12 @@ public:
     QString CellText(int column, int row) const;
 
     // High-score window operations.
-    void SetTitle(const std::string& title) override;
-    void SetButtonCaption(const std::string& caption) override;
+    void SetTitle(const PlayerText& title) override;
+    void SetButtonCaption(const PlayerText& caption) override;
     void ShowTable(const THighScoreTable& table) override;
     void ShowModally() override;
     void Close() override;
-    void ReportError(const std::string& text) override;
+    void ReportError(const PlayerText& error) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

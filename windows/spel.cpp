@@ -2,6 +2,8 @@
 #include "windows/spel.h"
 
 #include "game/Events.h"
+#include "game/Series.h"
+#include "game/Wordings.h"
 #include "game/Word.h"
 #include "windows/Accessibility.h"
 #include "windows/Announcements.h"
@@ -14,6 +16,7 @@
 #include "windows/Pictures.h"
 #include "windows/StatusBox.h"
 #include "windows/TextCodec.h"
+#include "windows/Translation.h"
 #include "windows/Unit3.h"
 #include "windows/WindowLook.h"
 
@@ -79,6 +82,9 @@ void ROdivuv::createControls()
     for (QPushButton* button : letterButtons()) DescribeLetterButton(*button, LetterState::NotUsed);
     for (QPushButton* button : {ui_->Start, ui_->About, ui_->Help, ui_->Button27, ui_->New})
         DescribeCommandButton(*button);
+    // The layout holds the English start captions; these give them in the player's language.
+    SetCaption(Caption::Statistics, PlayerText(GameWordings::Guessed, {"0", "0"}));
+    SetCaption(Caption::Score, ScoreText(StartScore));
     announcer_ = new TAnnouncer(*ui_->Panel1, *ui_->PaintBox1);
     ui_->Panel1->setAccessibleName(SpokenWordPanel(""));
 }
@@ -199,14 +205,14 @@ void ROdivuv::ButtonClick(char letter)
         announcer_->announce(ToDisplay(GuessNews(state_, guessed_->letter, guessed_->inWord)));
 }
 
-void ROdivuv::SetCaption(Caption which, const std::string& text)
+void ROdivuv::SetCaption(Caption which, const PlayerText& text)
 {
     // The message line and the title quote the list's name, which may be very long.
-    const QString shown = ToCaption(text);
+    const QString shown = ToCaption(Translated(text));
     switch (which) {
     case Caption::Word:
         ui_->Panel1->setCaption(shown);
-        ui_->Panel1->setAccessibleName(SpokenWordPanel(text));
+        ui_->Panel1->setAccessibleName(SpokenWordPanel(text.English()));
         break;
     case Caption::Score: ui_->Panel2->setCaption(shown); break;
     case Caption::Message: ui_->Panel3->setCaption(shown); break;
@@ -259,28 +265,28 @@ void ROdivuv::DrawStage(int misses)
     ui_->PaintBox1->showStage(std::clamp(misses, 0, MaxMisses));
 }
 
-MessageResult ROdivuv::ShowMessage(MessageKind kind, MessageButtons buttons, const std::string& text)
+MessageResult ROdivuv::ShowMessage(MessageKind kind, MessageButtons buttons, const PlayerText& text)
 {
-    return dialogs_.Message(this, kind, buttons, ToDisplay(text));
+    return dialogs_.Message(this, kind, buttons, Translated(text));
 }
 
-std::string ROdivuv::PromptName(const std::string& caption, const std::string& prompt, const std::string& defaultText)
+std::string ROdivuv::PromptName(const PlayerText& caption, const PlayerText& prompt, const std::string& defaultText)
 {
-    return FromDisplay(dialogs_.NamePrompt(this, ToDisplay(caption), ToDisplay(prompt), ToDisplay(defaultText)));
+    return FromDisplay(dialogs_.NamePrompt(this, Translated(caption), Translated(prompt), ToDisplay(defaultText)));
 }
 
 std::optional<std::string> ROdivuv::ChooseListFile()
 {
-    const OpenDialogSettings settings{QStringLiteral("Hangman Word List (*.hwl)"), QStringLiteral("hwl"),
+    const OpenDialogSettings settings{PlayerTexts::tr("Hangman Word List (*.hwl)"), QStringLiteral("hwl"),
                                       QStringLiteral("*.hwl")};
     const std::optional<QString> chosen = dialogs_.OpenFile(this, settings);
     if (!chosen) return std::nullopt;
     return PathFromDisplay(*chosen);
 }
 
-void ROdivuv::ReportError(const std::string& text)
+void ROdivuv::ReportError(const PlayerText& error)
 {
-    ShowErrorReport(dialogs_, this, ToDisplay(text));
+    ShowErrorReport(dialogs_, this, ErrorReportShown(error));
 }
 
 bool ROdivuv::event(QEvent* event)

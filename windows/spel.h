@@ -65,18 +65,18 @@ public:
     QPushButton* commandButton(CommandButton which) const;
 
     // Main-window operations.
-    void SetCaption(Caption which, const std::string& text) override;
+    void SetCaption(Caption which, const PlayerText& text) override;
     void SetGaugeProgress(int percent) override;
     void SetButtonEnabled(CommandButton which, bool enabled) override;
     void ShowLetterGuessed(char letter, bool inWord) override;
     void SetLettersEnabled(bool enabled) override;
     void LoadStagePictures() override;
     void DrawStage(int misses) override;
-    MessageResult ShowMessage(MessageKind kind, MessageButtons buttons, const std::string& text) override;
-    std::string PromptName(const std::string& caption, const std::string& prompt,
+    MessageResult ShowMessage(MessageKind kind, MessageButtons buttons, const PlayerText& text) override;
+    std::string PromptName(const PlayerText& caption, const PlayerText& prompt,
                            const std::string& defaultText) override;
     std::optional<std::string> ChooseListFile() override;
-    void ReportError(const std::string& text) override;
+    void ReportError(const PlayerText& error) override;
 
 protected:
     bool event(QEvent* event) override;

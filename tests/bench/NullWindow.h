@@ -7,17 +7,17 @@ namespace tarvolin::bench {
 
 class NullWindow : public MainWindowOps {
 public:
-    void SetCaption(Caption, const std::string&) override {}
+    void SetCaption(Caption, const PlayerText&) override {}
     void SetGaugeProgress(int) override {}
     void SetButtonEnabled(CommandButton, bool) override {}
     void ShowLetterGuessed(char, bool) override {}
     void SetLettersEnabled(bool) override {}
     void LoadStagePictures() override {}
     void DrawStage(int) override {}
-    MessageResult ShowMessage(MessageKind, MessageButtons, const std::string&) override { return MessageResult::Ok; }
-    std::string PromptName(const std::string&, const std::string&, const std::string& d) override { return d; }
+    MessageResult ShowMessage(MessageKind, MessageButtons, const PlayerText&) override { return MessageResult::Ok; }
+    std::string PromptName(const PlayerText&, const PlayerText&, const std::string& d) override { return d; }
     std::optional<std::string> ChooseListFile() override { return std::nullopt; }
-    void ReportError(const std::string&) override {}
+    void ReportError(const PlayerText&) override {}
 };
 
 }  // namespace tarvolin::bench

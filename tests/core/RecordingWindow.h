@@ -25,7 +25,7 @@ public:
         int stage;
     };
 
-    void SetCaption(Caption which, const std::string& text) override { captions[which] = text; }
+    void SetCaption(Caption which, const PlayerText& text) override { captions[which] = text.English(); }
     void SetGaugeProgress(int percent) override { gauge = percent; }
     void SetButtonEnabled(CommandButton which, bool enabled) override { buttons[which] = enabled; }
     void ShowLetterGuessed(char letter, bool inWord) override { guessedLetters[letter] = inWord; }
@@ -41,17 +41,17 @@ public:
         stage = misses;
     }
 
-    MessageResult ShowMessage(MessageKind kind, MessageButtons buttonSet, const std::string& text) override
+    MessageResult ShowMessage(MessageKind kind, MessageButtons buttonSet, const PlayerText& text) override
     {
-        messages.push_back({kind, buttonSet, text, captions, gauge, stage});
+        messages.push_back({kind, buttonSet, text.English(), captions, gauge, stage});
         if (answers.empty()) return buttonSet == MessageButtons::Ok ? MessageResult::Ok : MessageResult::Yes;
         const auto answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    std::string PromptName(const std::string& caption, const std::string& prompt, const std::string& defaultText) override
+    std::string PromptName(const PlayerText& caption, const PlayerText& prompt, const std::string& defaultText) override
     {
-        prompts.push_back(caption + "|" + prompt + "|" + defaultText);
+        prompts.push_back(caption.English() + "|" + prompt.English() + "|" + defaultText);
         if (names.empty()) return defaultText;
         const auto name = names.front();
         names.pop_front();
@@ -66,7 +66,7 @@ public:
         chosenFiles.pop_front();
         return file;
     }
-    void ReportError(const std::string& text) override { errorReports.push_back(text); }
+    void ReportError(const PlayerText& error) override { errorReports.push_back(ErrorReportText(error.English())); }
 
     std::string caption(Caption which) const
     {
@@ -109,12 +109,12 @@ public:
     {
     }
 
-    void SetTitle(const std::string& text) override { title = text; }
-    void SetButtonCaption(const std::string& caption) override { buttonCaption = caption; }
+    void SetTitle(const PlayerText& text) override { title = text.English(); }
+    void SetButtonCaption(const PlayerText& caption) override { buttonCaption = caption.English(); }
     void ShowTable(const THighScoreTable& table) override { shown = table; }
     void ShowModally() override;
     void Close() override { open = false; }
-    void ReportError(const std::string& text) override { errorReports.push_back(text); }
+    void ReportError(const PlayerText& error) override { errorReports.push_back(ErrorReportText(error.English())); }
 
     std::string title;
     std::string buttonCaption;

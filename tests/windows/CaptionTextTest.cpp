@@ -1,4 +1,5 @@
-// Captions and titles that quote a list's name: whole up to 300 bytes, cut after them.
+// Captions and titles that quote a list's name: whole up to 300 characters, cut after them
+// (a list's name shows one character per byte).
 #include "windows/CaptionText.h"
 
 #include <gtest/gtest.h>
@@ -6,10 +7,10 @@
 namespace tarvolin {
 namespace {
 
-TEST(CaptionText, ShowsThreeHundredBytesWholeAndCutsTheThreeHundredAndFirst)
+TEST(CaptionText, ShowsThreeHundredCharactersWholeAndCutsTheThreeHundredAndFirst)
 {
-    EXPECT_EQ(ToCaption(std::string(300, 'N')), QString(300, 'N'));
-    EXPECT_EQ(ToCaption(std::string(301, 'N')), QString(300, 'N') + "...");
+    EXPECT_EQ(ToCaption(QString(300, 'N')), QString(300, 'N'));
+    EXPECT_EQ(ToCaption(QString(301, 'N')), QString(300, 'N') + "...");
 }
 
 }  // namespace

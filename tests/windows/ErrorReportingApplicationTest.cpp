@@ -7,6 +7,7 @@
 #include "tests/windows/ScriptedDialogs.h"
 #include "windows/Dialogs.h"
 #include "windows/TextCodec.h"
+#include "windows/Translation.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -103,7 +104,7 @@ TEST(ErrorReportingApplication, AButtonWhoseClickFailsReportsItAndStaysUsable)
     // would skip their clean-up and leak the event's copy.
     struct WindowReporter : ErrorReporter {
         explicit WindowReporter(DialogProvider& dialogs) : dialogs(dialogs) {}
-        void ReportError(const std::string& text) override { ShowErrorReport(dialogs, nullptr, ToDisplay(text)); }
+        void ReportError(const PlayerText& error) override { ShowErrorReport(dialogs, nullptr, ErrorReportShown(error)); }
         DialogProvider& dialogs;
     };
     testing::ScriptedDialogs dialogs;

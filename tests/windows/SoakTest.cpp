@@ -142,7 +142,7 @@ protected:
         }
         if (state.Score != StartScore + tally)
             return "score " + std::to_string(state.Score) + " is not 1000 + " + std::to_string(tally);
-        if (window->findChild<TPanel*>(QStringLiteral("Panel2"))->caption() != QString::fromStdString(ScoreText(state.Score)))
+        if (window->findChild<TPanel*>(QStringLiteral("Panel2"))->caption() != QString::fromStdString(ScoreText(state.Score).English()))
             return "the score panel does not show the score";
         if (!(0 <= state.WordsGuessed && state.WordsGuessed <= state.WordsPlayed && state.WordsPlayed < SeriesLength))
             return "series counters out of bounds";

@@ -1,0 +1,441 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Form3</name>
+    <message>
+        <source>High scores</source>
+        <translatorcomment>accessible name of the table</translatorcomment>
+        <translation>Bestenliste</translation>
+    </message>
+</context>
+<context>
+    <name>ROdivuv</name>
+    <message>
+        <source>Background</source>
+        <translatorcomment>accessible name of the background picture</translatorcomment>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Percentage of words guessed</source>
+        <translatorcomment>accessible name of the percentage bar</translatorcomment>
+        <translation>Anteil erratener Wörter in Prozent</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translatorcomment>hint of the statistics box, its bevel and the bar</translatorcomment>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Your status</source>
+        <translatorcomment>hint of the gallows picture and its bevel</translatorcomment>
+        <translation>Dein Spielstand</translation>
+    </message>
+    <message>
+        <source>Tarvolin title</source>
+        <translatorcomment>accessible name of the title picture</translatorcomment>
+        <translation>Tarvolin-Titelbild</translation>
+    </message>
+    <message>
+        <source>Click a letter to guess</source>
+        <translatorcomment>hint of the word panel</translatorcomment>
+        <translation>Klicke auf einen Buchstaben, um zu raten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translatorcomment>button 50 px; the key stays H</translatorcomment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help info</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut H&quot;</translatorcomment>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Go!</source>
+        <translatorcomment>button 50 px; the key stays G</translatorcomment>
+        <translation>Los! (&amp;G)</translation>
+    </message>
+    <message>
+        <source>Click here to begin</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut G&quot;</translatorcomment>
+        <translation>Klicke hier, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Wordlist</source>
+        <translatorcomment>button 55 px; the key stays W</translatorcomment>
+        <translation>&amp;Wortliste</translation>
+    </message>
+    <message>
+        <source>Choose wordlist</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut W&quot;</translatorcomment>
+        <translation>Wortliste wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translatorcomment>button 50 px; the key stays S</translatorcomment>
+        <translation>Be&amp;ste</translation>
+    </message>
+    <message>
+        <source>View highscores</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut S&quot;</translatorcomment>
+        <translation>Bestenliste ansehen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translatorcomment>button 50 px; the key stays N</translatorcomment>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut N&quot;</translatorcomment>
+        <translation>Ein neues Spiel beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>Tarvolin</name>
+    <message>
+        <source>%1/%2 guessed</source>
+        <translatorcomment>statistics box, 150 px: %1 words guessed, %2 words played (&quot;0/0 guessed&quot; at start)</translatorcomment>
+        <translation>%1/%2 erraten</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translatorcomment>score panel, 119 px, and the start of the end-of-series message; %1 the score</translatorcomment>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Please choose a wordlist to play.</source>
+        <translatorcomment>message line, 295 px</translatorcomment>
+        <translation>Bitte wähle eine Wortliste zum Spielen.</translation>
+    </message>
+    <message>
+        <source>GO through 50 words for highscore.</source>
+        <translatorcomment>message line, 295 px; the English capital GO echoes the Go! button and is not copied</translatorcomment>
+        <translation>Spiele 50 Wörter für die Bestenliste.</translation>
+    </message>
+    <message>
+        <source>You are playing with the %1 wordlist.</source>
+        <translatorcomment>message line, 295 px; %1 the list&apos;s display name (bytes from the file)</translatorcomment>
+        <translation>Du spielst mit der Wortliste %1.</translation>
+    </message>
+    <message>
+        <source>You did not select a valid Tarvolin v1.01 wordlist!</source>
+        <translatorcomment>box: Warning, OK; the product name and version stay</translatorcomment>
+        <translation>Du hast keine gültige Wortliste für Tarvolin v1.01 gewählt!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want load a new wordlist and restart game?</source>
+        <translatorcomment>box: Confirm, Yes/No; the missing &quot;to&quot; is English only</translatorcomment>
+        <translation>Willst du wirklich eine neue Wortliste laden und das Spiel neu beginnen?</translation>
+    </message>
+    <message>
+        <source>Unable to open %1
+&#xd;Error was %2</source>
+        <translatorcomment>box: Error, OK; \n\r is the line break the code writes; %1 the chosen path, %2 an I/O error text below</translatorcomment>
+        <translation>%1 kann nicht geöffnet werden
+&#xd;Fehler: %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to start a new game?</source>
+        <translatorcomment>box: Confirm, Yes/No</translatorcomment>
+        <translation>Willst du wirklich ein neues Spiel beginnen?</translation>
+    </message>
+    <message>
+        <source>Your score is below zero.. Game will restart?</source>
+        <translatorcomment>box: Information, OK alone (OK restarts); the English &quot;..&quot; is not copied</translatorcomment>
+        <translation>Deine Punktzahl ist unter null. Spiel neu beginnen?</translation>
+    </message>
+    <message>
+        <source>You went through 50 words! Last word was: %1.</source>
+        <translatorcomment>box: Information, OK; %1 the last word</translatorcomment>
+        <translation>Du hast 50 Wörter geschafft! Das letzte Wort war: %1.</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translatorcomment>name prompt; its caption &quot;Tarvolin v1.01&quot; stays</translatorcomment>
+        <translation>Bitte gib deinen Namen ein:</translation>
+    </message>
+    <message>
+        <source>%1 ...You did not get a highscore</source>
+        <translatorcomment>box: Information, OK; %1 is &quot;Score: %1&quot; above; no final full stop, as in English</translatorcomment>
+        <translation>%1 ...Du hast keinen Platz in der Bestenliste erreicht</translation>
+    </message>
+    <message>
+        <source>The word count %1 is below zero</source>
+        <translatorcomment>error text; the general error report adds the full stop; %1 the count as written in the settings file</translatorcomment>
+        <translation>Die Wortzahl %1 ist kleiner als null</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translatorcomment>error text; the report adds the full stop</translatorcomment>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translatorcomment>I/O error text; the report adds the full stop</translatorcomment>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translatorcomment>I/O error text; %1 the system&apos;s error number</translatorcomment>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translatorcomment>conversion error text; %1 the text that failed (bytes from a file)</translatorcomment>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>box and name-prompt button</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translatorcomment>box button; its key follows the translated letter</translatorcomment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translatorcomment>box button; its key follows the translated letter</translatorcomment>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>name-prompt button</translatorcomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Hangman Word List (*.hwl)</source>
+        <translatorcomment>file dialog filter; the pattern stays</translatorcomment>
+        <translation>Galgenmännchen-Wortliste (*.hwl)</translation>
+    </message>
+    <message>
+        <source>Tarvolin HighScores - %1</source>
+        <translatorcomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</translatorcomment>
+        <translation>Tarvolin Bestenliste - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translatorcomment>button 85 px; a dialog button, so its key follows the translated letter</translatorcomment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Close</source>
+        <translatorcomment>button 85 px; key follows the translated letter; &quot;and Close&quot; dropped where it would not fit</translatorcomment>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translatorcomment>table header</translatorcomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translatorcomment>table header</translatorcomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source># / 50</source>
+        <translatorcomment>table header: words guessed of the series&apos; 50; the sign reads the same in every language</translatorcomment>
+        <translation># / 50</translation>
+    </message>
+    <message>
+        <source>Tarvolin Help</source>
+        <translatorcomment>help window title; also the help file&apos;s &lt;title&gt;</translatorcomment>
+        <translation>Tarvolin-Hilfe</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s name</translatorcomment>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the help file %1.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path</translatorcomment>
+        <translation>Die Hilfedatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translatorcomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</translatorcomment>
+        <translation>nicht verwendet</translation>
+    </message>
+    <message>
+        <source>in the word</source>
+        <translatorcomment>spoken state of a letter button</translatorcomment>
+        <translation>im Wort</translation>
+    </message>
+    <message>
+        <source>not in the word</source>
+        <translatorcomment>spoken state of a letter button</translatorcomment>
+        <translation>nicht im Wort</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translatorcomment>spoken name of a letter button; %1 the letter A..Z</translatorcomment>
+        <translation>Buchstabe %1</translation>
+    </message>
+    <message>
+        <source>%1, shortcut %2</source>
+        <translatorcomment>spoken description of a command button: %1 its hint, %2 its key (G, H, W, S or N, whatever the caption)</translatorcomment>
+        <translation>%1, Taste %2</translation>
+    </message>
+    <message>
+        <source>Word: %1</source>
+        <translatorcomment>spoken name of the word panel; %1 the word spelled out</translatorcomment>
+        <translation>Wort: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1.</source>
+        <translatorcomment>spoken</translatorcomment>
+        <translation>Punkte: %1.</translation>
+    </message>
+    <message>
+        <source>Words guessed: %1 of %2.</source>
+        <translatorcomment>spoken; %1 guessed, %2 played</translatorcomment>
+        <translation>Erratene Wörter: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translatorcomment>spoken for an empty word panel (&quot;Word: none&quot;)</translatorcomment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translatorcomment>spoken for a hidden letter</translatorcomment>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translatorcomment>spoken for a space in the word</translatorcomment>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 misses</source>
+        <translatorcomment>spoken, also the gallows picture&apos;s name; %1 misses, %2 the ten allowed; the noun agrees with %2, so no plural form is needed</translatorcomment>
+        <translation>%1 von %2 Fehlern</translation>
+    </message>
+    <message>
+        <source>New word of %1 letter.</source>
+        <translatorcomment>spoken after Go!, singular</translatorcomment>
+        <translation>Neues Wort mit %1 Buchstaben.</translation>
+    </message>
+    <message>
+        <source>New word of %1 letters.</source>
+        <translatorcomment>spoken after Go!, plural</translatorcomment>
+        <translation>Neues Wort mit %1 Buchstaben.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. </source>
+        <translatorcomment>spoken; %1 the letter; ends in a space, as the next part is joined to it</translatorcomment>
+        <translation>%1 ist im Wort. </translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. </source>
+        <translatorcomment>spoken; ends in a space</translatorcomment>
+        <translation>%1 ist nicht im Wort. </translation>
+    </message>
+    <message>
+        <source> Press Enter for the next word.</source>
+        <translatorcomment>spoken; begins with a space; the key&apos;s name as printed on the keyboards of each language</translatorcomment>
+        <translation> Drücke Enter für das nächste Wort.</translation>
+    </message>
+    <message>
+        <source>: the word is lost. </source>
+        <translatorcomment>spoken after &quot;%1 of %2 misses&quot;; ends in a space</translatorcomment>
+        <translation>: das Wort ist verloren. </translation>
+    </message>
+    <message>
+        <source>You guessed the word! </source>
+        <translatorcomment>spoken; ends in a space</translatorcomment>
+        <translation>Du hast das Wort erraten! </translation>
+    </message>
+    <message>
+        <source>Usage: tarvolin [--help | --version]</source>
+        <translatorcomment>--help; options stay</translatorcomment>
+        <translation>Aufruf: tarvolin [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Tarvolin is a hangman game: guess the hidden word letter by letter before the
+gallows is complete. Fifty words make a series, and a good series earns a place
+in the word list&apos;s high-score table.</source>
+        <translatorcomment>--help paragraph; \n marks its line breaks, lines at most 80 columns</translatorcomment>
+        <translation>Tarvolin ist ein Galgenmännchen-Spiel: Errate das verdeckte Wort Buchstabe für
+Buchstabe, bevor der Galgen fertig ist. Fünfzig Wörter bilden eine Serie, und
+eine gute Serie bringt einen Platz in der Bestenliste der Wortliste.</translation>
+    </message>
+    <message>
+        <source>The game keeps its settings (Tarvolin.ini) and high scores (one LIST.hsc file per
+word list) in the folder it is started from. The desktop menu starts it through
+tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally
+~/.local/share/tarvolin) and copies the sample word lists into it.</source>
+        <translatorcomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</translatorcomment>
+        <translation>Das Spiel speichert seine Einstellungen (Tarvolin.ini) und Bestenlisten (eine
+Datei LISTE.hsc je Wortliste) in dem Ordner, aus dem es gestartet wird. Das Menü
+der Arbeitsumgebung startet es über tarvolin-launcher, der den Ordner
+$XDG_DATA_HOME/tarvolin (normalerweise ~/.local/share/tarvolin) verwendet und
+die Beispiel-Wortlisten dorthin kopiert.</translation>
+    </message>
+    <message>
+        <source>Make word lists of your own with tarvolin-wordlist.</source>
+        <translatorcomment>--help</translatorcomment>
+        <translation>Eigene Wortlisten erstellst du mit tarvolin-wordlist.</translation>
+    </message>
+    <message>
+        <source>  --help     show this text</source>
+        <translatorcomment>--help; the option and the column stay</translatorcomment>
+        <translation>  --help     diesen Text anzeigen</translation>
+    </message>
+    <message>
+        <source>  --version  show the version</source>
+        <translatorcomment>--help; the option and the column stay</translatorcomment>
+        <translation>  --version  die Version anzeigen</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translatorcomment>--help</translatorcomment>
+        <translation>Jedes andere Argument wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>tarvolin: this game needs a graphical display, and none could be opened</source>
+        <translatorcomment>standard error; the program name before the colon stays</translatorcomment>
+        <translation>tarvolin: Das Spiel braucht eine grafische Anzeige, doch keine ließ sich öffnen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,441 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Form3</name>
+    <message>
+        <source>High scores</source>
+        <translatorcomment>accessible name of the table</translatorcomment>
+        <translation>Récords</translation>
+    </message>
+</context>
+<context>
+    <name>ROdivuv</name>
+    <message>
+        <source>Background</source>
+        <translatorcomment>accessible name of the background picture</translatorcomment>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Percentage of words guessed</source>
+        <translatorcomment>accessible name of the percentage bar</translatorcomment>
+        <translation>Porcentaje de palabras acertadas</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translatorcomment>hint of the statistics box, its bevel and the bar</translatorcomment>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Your status</source>
+        <translatorcomment>hint of the gallows picture and its bevel</translatorcomment>
+        <translation>Tu situación</translation>
+    </message>
+    <message>
+        <source>Tarvolin title</source>
+        <translatorcomment>accessible name of the title picture</translatorcomment>
+        <translation>Título de Tarvolin</translation>
+    </message>
+    <message>
+        <source>Click a letter to guess</source>
+        <translatorcomment>hint of the word panel</translatorcomment>
+        <translation>Haz clic en una letra para adivinar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translatorcomment>button 50 px; the key stays H</translatorcomment>
+        <translation>Ayuda(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Help info</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut H&quot;</translatorcomment>
+        <translation>Ver la ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Go!</source>
+        <translatorcomment>button 50 px; the key stays G</translatorcomment>
+        <translation>Jugar(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Click here to begin</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut G&quot;</translatorcomment>
+        <translation>Haz clic aquí para empezar</translation>
+    </message>
+    <message>
+        <source>&amp;Wordlist</source>
+        <translatorcomment>button 55 px; the key stays W</translatorcomment>
+        <translation>Lista(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Choose wordlist</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut W&quot;</translatorcomment>
+        <translation>Elegir una lista de palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translatorcomment>button 50 px; the key stays S</translatorcomment>
+        <translation>Récord&amp;s</translation>
+    </message>
+    <message>
+        <source>View highscores</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut S&quot;</translatorcomment>
+        <translation>Ver los récords</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translatorcomment>button 50 px; the key stays N</translatorcomment>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut N&quot;</translatorcomment>
+        <translation>Empezar una nueva partida</translation>
+    </message>
+</context>
+<context>
+    <name>Tarvolin</name>
+    <message>
+        <source>%1/%2 guessed</source>
+        <translatorcomment>statistics box, 150 px: %1 words guessed, %2 words played (&quot;0/0 guessed&quot; at start)</translatorcomment>
+        <translation>%1/%2 acertadas</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translatorcomment>score panel, 119 px, and the start of the end-of-series message; %1 the score</translatorcomment>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>Please choose a wordlist to play.</source>
+        <translatorcomment>message line, 295 px</translatorcomment>
+        <translation>Elige una lista de palabras para jugar.</translation>
+    </message>
+    <message>
+        <source>GO through 50 words for highscore.</source>
+        <translatorcomment>message line, 295 px; the English capital GO echoes the Go! button and is not copied</translatorcomment>
+        <translation>Juega 50 palabras para lograr un récord.</translation>
+    </message>
+    <message>
+        <source>You are playing with the %1 wordlist.</source>
+        <translatorcomment>message line, 295 px; %1 the list&apos;s display name (bytes from the file)</translatorcomment>
+        <translation>Juegas con la lista de palabras %1.</translation>
+    </message>
+    <message>
+        <source>You did not select a valid Tarvolin v1.01 wordlist!</source>
+        <translatorcomment>box: Warning, OK; the product name and version stay</translatorcomment>
+        <translation>¡No has elegido una lista de palabras válida de Tarvolin v1.01!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want load a new wordlist and restart game?</source>
+        <translatorcomment>box: Confirm, Yes/No; the missing &quot;to&quot; is English only</translatorcomment>
+        <translation>¿Seguro que quieres cargar una nueva lista de palabras y empezar de nuevo?</translation>
+    </message>
+    <message>
+        <source>Unable to open %1
+&#xd;Error was %2</source>
+        <translatorcomment>box: Error, OK; \n\r is the line break the code writes; %1 the chosen path, %2 an I/O error text below</translatorcomment>
+        <translation>No se puede abrir %1
+&#xd;Error: %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to start a new game?</source>
+        <translatorcomment>box: Confirm, Yes/No</translatorcomment>
+        <translation>¿Seguro que quieres empezar una nueva partida?</translation>
+    </message>
+    <message>
+        <source>Your score is below zero.. Game will restart?</source>
+        <translatorcomment>box: Information, OK alone (OK restarts); the English &quot;..&quot; is not copied</translatorcomment>
+        <translation>Tu puntuación es menor que cero. ¿Reiniciar la partida?</translation>
+    </message>
+    <message>
+        <source>You went through 50 words! Last word was: %1.</source>
+        <translatorcomment>box: Information, OK; %1 the last word</translatorcomment>
+        <translation>¡Has jugado 50 palabras! La última palabra era: %1.</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translatorcomment>name prompt; its caption &quot;Tarvolin v1.01&quot; stays</translatorcomment>
+        <translation>Escribe tu nombre:</translation>
+    </message>
+    <message>
+        <source>%1 ...You did not get a highscore</source>
+        <translatorcomment>box: Information, OK; %1 is &quot;Score: %1&quot; above; no final full stop, as in English</translatorcomment>
+        <translation>%1 ...No has conseguido un récord</translation>
+    </message>
+    <message>
+        <source>The word count %1 is below zero</source>
+        <translatorcomment>error text; the general error report adds the full stop; %1 the count as written in the settings file</translatorcomment>
+        <translation>El número de palabras %1 es menor que cero</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translatorcomment>error text; the report adds the full stop</translatorcomment>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translatorcomment>I/O error text; the report adds the full stop</translatorcomment>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translatorcomment>I/O error text; %1 the system&apos;s error number</translatorcomment>
+        <translation>Error de E/S %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translatorcomment>conversion error text; %1 the text that failed (bytes from a file)</translatorcomment>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>box and name-prompt button</translatorcomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translatorcomment>box button; its key follows the translated letter</translatorcomment>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translatorcomment>box button; its key follows the translated letter</translatorcomment>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>name-prompt button</translatorcomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Hangman Word List (*.hwl)</source>
+        <translatorcomment>file dialog filter; the pattern stays</translatorcomment>
+        <translation>Lista de palabras del ahorcado (*.hwl)</translation>
+    </message>
+    <message>
+        <source>Tarvolin HighScores - %1</source>
+        <translatorcomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</translatorcomment>
+        <translation>Tarvolin Récords - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translatorcomment>button 85 px; a dialog button, so its key follows the translated letter</translatorcomment>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Close</source>
+        <translatorcomment>button 85 px; key follows the translated letter; &quot;and Close&quot; dropped where it would not fit</translatorcomment>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translatorcomment>table header</translatorcomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translatorcomment>table header</translatorcomment>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source># / 50</source>
+        <translatorcomment>table header: words guessed of the series&apos; 50; the sign reads the same in every language</translatorcomment>
+        <translation># / 50</translation>
+    </message>
+    <message>
+        <source>Tarvolin Help</source>
+        <translatorcomment>help window title; also the help file&apos;s &lt;title&gt;</translatorcomment>
+        <translation>Ayuda de Tarvolin</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s name</translatorcomment>
+        <translation>No se encuentra el archivo de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the help file %1.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path</translatorcomment>
+        <translation>No se puede leer el archivo de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translatorcomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</translatorcomment>
+        <translation>sin usar</translation>
+    </message>
+    <message>
+        <source>in the word</source>
+        <translatorcomment>spoken state of a letter button</translatorcomment>
+        <translation>en la palabra</translation>
+    </message>
+    <message>
+        <source>not in the word</source>
+        <translatorcomment>spoken state of a letter button</translatorcomment>
+        <translation>no está en la palabra</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translatorcomment>spoken name of a letter button; %1 the letter A..Z</translatorcomment>
+        <translation>Letra %1</translation>
+    </message>
+    <message>
+        <source>%1, shortcut %2</source>
+        <translatorcomment>spoken description of a command button: %1 its hint, %2 its key (G, H, W, S or N, whatever the caption)</translatorcomment>
+        <translation>%1, atajo %2</translation>
+    </message>
+    <message>
+        <source>Word: %1</source>
+        <translatorcomment>spoken name of the word panel; %1 the word spelled out</translatorcomment>
+        <translation>Palabra: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1.</source>
+        <translatorcomment>spoken</translatorcomment>
+        <translation>Puntos: %1.</translation>
+    </message>
+    <message>
+        <source>Words guessed: %1 of %2.</source>
+        <translatorcomment>spoken; %1 guessed, %2 played</translatorcomment>
+        <translation>Palabras acertadas: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translatorcomment>spoken for an empty word panel (&quot;Word: none&quot;)</translatorcomment>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translatorcomment>spoken for a hidden letter</translatorcomment>
+        <translation>oculta</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translatorcomment>spoken for a space in the word</translatorcomment>
+        <translation>espacio</translation>
+    </message>
+    <message>
+        <source>%1 of %2 misses</source>
+        <translatorcomment>spoken, also the gallows picture&apos;s name; %1 misses, %2 the ten allowed; the noun agrees with %2, so no plural form is needed</translatorcomment>
+        <translation>%1 de %2 fallos</translation>
+    </message>
+    <message>
+        <source>New word of %1 letter.</source>
+        <translatorcomment>spoken after Go!, singular</translatorcomment>
+        <translation>Nueva palabra de %1 letra.</translation>
+    </message>
+    <message>
+        <source>New word of %1 letters.</source>
+        <translatorcomment>spoken after Go!, plural</translatorcomment>
+        <translation>Nueva palabra de %1 letras.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. </source>
+        <translatorcomment>spoken; %1 the letter; ends in a space, as the next part is joined to it</translatorcomment>
+        <translation>La %1 está en la palabra. </translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. </source>
+        <translatorcomment>spoken; ends in a space</translatorcomment>
+        <translation>La %1 no está en la palabra. </translation>
+    </message>
+    <message>
+        <source> Press Enter for the next word.</source>
+        <translatorcomment>spoken; begins with a space; the key&apos;s name as printed on the keyboards of each language</translatorcomment>
+        <translation> Pulsa Intro para la siguiente palabra.</translation>
+    </message>
+    <message>
+        <source>: the word is lost. </source>
+        <translatorcomment>spoken after &quot;%1 of %2 misses&quot;; ends in a space</translatorcomment>
+        <translation>: la palabra está perdida. </translation>
+    </message>
+    <message>
+        <source>You guessed the word! </source>
+        <translatorcomment>spoken; ends in a space</translatorcomment>
+        <translation>¡Has acertado la palabra! </translation>
+    </message>
+    <message>
+        <source>Usage: tarvolin [--help | --version]</source>
+        <translatorcomment>--help; options stay</translatorcomment>
+        <translation>Uso: tarvolin [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Tarvolin is a hangman game: guess the hidden word letter by letter before the
+gallows is complete. Fifty words make a series, and a good series earns a place
+in the word list&apos;s high-score table.</source>
+        <translatorcomment>--help paragraph; \n marks its line breaks, lines at most 80 columns</translatorcomment>
+        <translation>Tarvolin es un juego del ahorcado: adivina la palabra oculta letra a letra antes
+de que se complete la horca. Cincuenta palabras forman una serie, y una buena
+serie gana un puesto en la tabla de récords de la lista de palabras.</translation>
+    </message>
+    <message>
+        <source>The game keeps its settings (Tarvolin.ini) and high scores (one LIST.hsc file per
+word list) in the folder it is started from. The desktop menu starts it through
+tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally
+~/.local/share/tarvolin) and copies the sample word lists into it.</source>
+        <translatorcomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</translatorcomment>
+        <translation>El juego guarda su configuración (Tarvolin.ini) y sus récords (un archivo
+LISTA.hsc por lista de palabras) en la carpeta desde la que se inicia. El menú
+del escritorio lo inicia mediante tarvolin-launcher, que usa la carpeta
+$XDG_DATA_HOME/tarvolin (normalmente ~/.local/share/tarvolin) y copia en ella
+las listas de palabras de ejemplo.</translation>
+    </message>
+    <message>
+        <source>Make word lists of your own with tarvolin-wordlist.</source>
+        <translatorcomment>--help</translatorcomment>
+        <translation>Crea tus propias listas de palabras con tarvolin-wordlist.</translation>
+    </message>
+    <message>
+        <source>  --help     show this text</source>
+        <translatorcomment>--help; the option and the column stay</translatorcomment>
+        <translation>  --help     mostrar este texto</translation>
+    </message>
+    <message>
+        <source>  --version  show the version</source>
+        <translatorcomment>--help; the option and the column stay</translatorcomment>
+        <translation>  --version  mostrar la versión</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translatorcomment>--help</translatorcomment>
+        <translation>Cualquier otro argumento se ignora.</translation>
+    </message>
+    <message>
+        <source>tarvolin: this game needs a graphical display, and none could be opened</source>
+        <translatorcomment>standard error; the program name before the colon stays</translatorcomment>
+        <translation>tarvolin: este juego necesita una pantalla gráfica y no se pudo abrir ninguna</translation>
+    </message>
+</context>
+</TS>

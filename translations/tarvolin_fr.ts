@@ -1,0 +1,441 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Form3</name>
+    <message>
+        <source>High scores</source>
+        <translatorcomment>accessible name of the table</translatorcomment>
+        <translation>Meilleurs scores</translation>
+    </message>
+</context>
+<context>
+    <name>ROdivuv</name>
+    <message>
+        <source>Background</source>
+        <translatorcomment>accessible name of the background picture</translatorcomment>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Percentage of words guessed</source>
+        <translatorcomment>accessible name of the percentage bar</translatorcomment>
+        <translation>Pourcentage de mots trouvés</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translatorcomment>hint of the statistics box, its bevel and the bar</translatorcomment>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Your status</source>
+        <translatorcomment>hint of the gallows picture and its bevel</translatorcomment>
+        <translation>Votre situation</translation>
+    </message>
+    <message>
+        <source>Tarvolin title</source>
+        <translatorcomment>accessible name of the title picture</translatorcomment>
+        <translation>Titre de Tarvolin</translation>
+    </message>
+    <message>
+        <source>Click a letter to guess</source>
+        <translatorcomment>hint of the word panel</translatorcomment>
+        <translation>Cliquez sur une lettre pour deviner</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translatorcomment>button 50 px; the key stays H</translatorcomment>
+        <translation>Aide (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Help info</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut H&quot;</translatorcomment>
+        <translation>Afficher l&apos;aide</translation>
+    </message>
+    <message>
+        <source>&amp;Go!</source>
+        <translatorcomment>button 50 px; the key stays G</translatorcomment>
+        <translation>Jouer (&amp;G)</translation>
+    </message>
+    <message>
+        <source>Click here to begin</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut G&quot;</translatorcomment>
+        <translation>Cliquez ici pour commencer</translation>
+    </message>
+    <message>
+        <source>&amp;Wordlist</source>
+        <translatorcomment>button 55 px; the key stays W</translatorcomment>
+        <translation>Liste (&amp;W)</translation>
+    </message>
+    <message>
+        <source>Choose wordlist</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut W&quot;</translatorcomment>
+        <translation>Choisir une liste de mots</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translatorcomment>button 50 px; the key stays S</translatorcomment>
+        <translation>&amp;Scores</translation>
+    </message>
+    <message>
+        <source>View highscores</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut S&quot;</translatorcomment>
+        <translation>Voir les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translatorcomment>button 50 px; the key stays N</translatorcomment>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut N&quot;</translatorcomment>
+        <translation>Commencer une nouvelle partie</translation>
+    </message>
+</context>
+<context>
+    <name>Tarvolin</name>
+    <message>
+        <source>%1/%2 guessed</source>
+        <translatorcomment>statistics box, 150 px: %1 words guessed, %2 words played (&quot;0/0 guessed&quot; at start)</translatorcomment>
+        <translation>%1/%2 trouvés</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translatorcomment>score panel, 119 px, and the start of the end-of-series message; %1 the score</translatorcomment>
+        <translation>Score : %1</translation>
+    </message>
+    <message>
+        <source>Please choose a wordlist to play.</source>
+        <translatorcomment>message line, 295 px</translatorcomment>
+        <translation>Veuillez choisir une liste de mots pour jouer.</translation>
+    </message>
+    <message>
+        <source>GO through 50 words for highscore.</source>
+        <translatorcomment>message line, 295 px; the English capital GO echoes the Go! button and is not copied</translatorcomment>
+        <translation>Jouez 50 mots pour les meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>You are playing with the %1 wordlist.</source>
+        <translatorcomment>message line, 295 px; %1 the list&apos;s display name (bytes from the file)</translatorcomment>
+        <translation>Vous jouez avec la liste de mots %1.</translation>
+    </message>
+    <message>
+        <source>You did not select a valid Tarvolin v1.01 wordlist!</source>
+        <translatorcomment>box: Warning, OK; the product name and version stay</translatorcomment>
+        <translation>Vous n&apos;avez pas choisi de liste de mots valide pour Tarvolin v1.01 !</translation>
+    </message>
+    <message>
+        <source>Are you sure you want load a new wordlist and restart game?</source>
+        <translatorcomment>box: Confirm, Yes/No; the missing &quot;to&quot; is English only</translatorcomment>
+        <translation>Voulez-vous vraiment charger une nouvelle liste de mots et recommencer la partie ?</translation>
+    </message>
+    <message>
+        <source>Unable to open %1
+&#xd;Error was %2</source>
+        <translatorcomment>box: Error, OK; \n\r is the line break the code writes; %1 the chosen path, %2 an I/O error text below</translatorcomment>
+        <translation>Impossible d&apos;ouvrir %1
+&#xd;Erreur : %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to start a new game?</source>
+        <translatorcomment>box: Confirm, Yes/No</translatorcomment>
+        <translation>Voulez-vous vraiment commencer une nouvelle partie ?</translation>
+    </message>
+    <message>
+        <source>Your score is below zero.. Game will restart?</source>
+        <translatorcomment>box: Information, OK alone (OK restarts); the English &quot;..&quot; is not copied</translatorcomment>
+        <translation>Votre score est inférieur à zéro. Recommencer la partie ?</translation>
+    </message>
+    <message>
+        <source>You went through 50 words! Last word was: %1.</source>
+        <translatorcomment>box: Information, OK; %1 the last word</translatorcomment>
+        <translation>Vous avez joué 50 mots ! Le dernier mot était : %1.</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translatorcomment>name prompt; its caption &quot;Tarvolin v1.01&quot; stays</translatorcomment>
+        <translation>Veuillez saisir votre nom :</translation>
+    </message>
+    <message>
+        <source>%1 ...You did not get a highscore</source>
+        <translatorcomment>box: Information, OK; %1 is &quot;Score: %1&quot; above; no final full stop, as in English</translatorcomment>
+        <translation>%1 ...Vous n&apos;entrez pas dans les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>The word count %1 is below zero</source>
+        <translatorcomment>error text; the general error report adds the full stop; %1 the count as written in the settings file</translatorcomment>
+        <translation>Le nombre de mots %1 est inférieur à zéro</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translatorcomment>error text; the report adds the full stop</translatorcomment>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translatorcomment>I/O error text; the report adds the full stop</translatorcomment>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translatorcomment>I/O error text; %1 the system&apos;s error number</translatorcomment>
+        <translation>Erreur d&apos;E/S %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translatorcomment>conversion error text; %1 the text that failed (bytes from a file)</translatorcomment>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>box and name-prompt button</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translatorcomment>box button; its key follows the translated letter</translatorcomment>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translatorcomment>box button; its key follows the translated letter</translatorcomment>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>name-prompt button</translatorcomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Hangman Word List (*.hwl)</source>
+        <translatorcomment>file dialog filter; the pattern stays</translatorcomment>
+        <translation>Liste de mots du pendu (*.hwl)</translation>
+    </message>
+    <message>
+        <source>Tarvolin HighScores - %1</source>
+        <translatorcomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</translatorcomment>
+        <translation>Tarvolin Meilleurs scores - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translatorcomment>button 85 px; a dialog button, so its key follows the translated letter</translatorcomment>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Close</source>
+        <translatorcomment>button 85 px; key follows the translated letter; &quot;and Close&quot; dropped where it would not fit</translatorcomment>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translatorcomment>table header</translatorcomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translatorcomment>table header</translatorcomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source># / 50</source>
+        <translatorcomment>table header: words guessed of the series&apos; 50; the sign reads the same in every language</translatorcomment>
+        <translation># / 50</translation>
+    </message>
+    <message>
+        <source>Tarvolin Help</source>
+        <translatorcomment>help window title; also the help file&apos;s &lt;title&gt;</translatorcomment>
+        <translation>Aide de Tarvolin</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s name</translatorcomment>
+        <translation>Le fichier d&apos;aide %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>Cannot read the help file %1.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path</translatorcomment>
+        <translation>Impossible de lire le fichier d&apos;aide %1.</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translatorcomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</translatorcomment>
+        <translation>non utilisée</translation>
+    </message>
+    <message>
+        <source>in the word</source>
+        <translatorcomment>spoken state of a letter button</translatorcomment>
+        <translation>dans le mot</translation>
+    </message>
+    <message>
+        <source>not in the word</source>
+        <translatorcomment>spoken state of a letter button</translatorcomment>
+        <translation>pas dans le mot</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translatorcomment>spoken name of a letter button; %1 the letter A..Z</translatorcomment>
+        <translation>Lettre %1</translation>
+    </message>
+    <message>
+        <source>%1, shortcut %2</source>
+        <translatorcomment>spoken description of a command button: %1 its hint, %2 its key (G, H, W, S or N, whatever the caption)</translatorcomment>
+        <translation>%1, raccourci %2</translation>
+    </message>
+    <message>
+        <source>Word: %1</source>
+        <translatorcomment>spoken name of the word panel; %1 the word spelled out</translatorcomment>
+        <translation>Mot : %1</translation>
+    </message>
+    <message>
+        <source>Score: %1.</source>
+        <translatorcomment>spoken</translatorcomment>
+        <translation>Score : %1.</translation>
+    </message>
+    <message>
+        <source>Words guessed: %1 of %2.</source>
+        <translatorcomment>spoken; %1 guessed, %2 played</translatorcomment>
+        <translation>Mots trouvés : %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translatorcomment>spoken for an empty word panel (&quot;Word: none&quot;)</translatorcomment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translatorcomment>spoken for a hidden letter</translatorcomment>
+        <translation>cachée</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translatorcomment>spoken for a space in the word</translatorcomment>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>%1 of %2 misses</source>
+        <translatorcomment>spoken, also the gallows picture&apos;s name; %1 misses, %2 the ten allowed; the noun agrees with %2, so no plural form is needed</translatorcomment>
+        <translation>%1 sur %2 erreurs</translation>
+    </message>
+    <message>
+        <source>New word of %1 letter.</source>
+        <translatorcomment>spoken after Go!, singular</translatorcomment>
+        <translation>Nouveau mot de %1 lettre.</translation>
+    </message>
+    <message>
+        <source>New word of %1 letters.</source>
+        <translatorcomment>spoken after Go!, plural</translatorcomment>
+        <translation>Nouveau mot de %1 lettres.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. </source>
+        <translatorcomment>spoken; %1 the letter; ends in a space, as the next part is joined to it</translatorcomment>
+        <translation>%1 est dans le mot. </translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. </source>
+        <translatorcomment>spoken; ends in a space</translatorcomment>
+        <translation>%1 n&apos;est pas dans le mot. </translation>
+    </message>
+    <message>
+        <source> Press Enter for the next word.</source>
+        <translatorcomment>spoken; begins with a space; the key&apos;s name as printed on the keyboards of each language</translatorcomment>
+        <translation> Appuyez sur Entrée pour le mot suivant.</translation>
+    </message>
+    <message>
+        <source>: the word is lost. </source>
+        <translatorcomment>spoken after &quot;%1 of %2 misses&quot;; ends in a space</translatorcomment>
+        <translation> : le mot est perdu. </translation>
+    </message>
+    <message>
+        <source>You guessed the word! </source>
+        <translatorcomment>spoken; ends in a space</translatorcomment>
+        <translation>Vous avez trouvé le mot ! </translation>
+    </message>
+    <message>
+        <source>Usage: tarvolin [--help | --version]</source>
+        <translatorcomment>--help; options stay</translatorcomment>
+        <translation>Utilisation : tarvolin [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Tarvolin is a hangman game: guess the hidden word letter by letter before the
+gallows is complete. Fifty words make a series, and a good series earns a place
+in the word list&apos;s high-score table.</source>
+        <translatorcomment>--help paragraph; \n marks its line breaks, lines at most 80 columns</translatorcomment>
+        <translation>Tarvolin est un jeu du pendu : devinez le mot caché lettre par lettre avant
+que la potence soit terminée. Cinquante mots forment une série, et une bonne
+série vaut une place dans le tableau des meilleurs scores de la liste de mots.</translation>
+    </message>
+    <message>
+        <source>The game keeps its settings (Tarvolin.ini) and high scores (one LIST.hsc file per
+word list) in the folder it is started from. The desktop menu starts it through
+tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally
+~/.local/share/tarvolin) and copies the sample word lists into it.</source>
+        <translatorcomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</translatorcomment>
+        <translation>Le jeu garde ses réglages (Tarvolin.ini) et ses meilleurs scores (un fichier
+LISTE.hsc par liste de mots) dans le dossier d&apos;où il est lancé. Le menu du
+bureau le lance par tarvolin-launcher, qui utilise le dossier
+$XDG_DATA_HOME/tarvolin (normalement ~/.local/share/tarvolin) et y copie les
+listes de mots d&apos;exemple.</translation>
+    </message>
+    <message>
+        <source>Make word lists of your own with tarvolin-wordlist.</source>
+        <translatorcomment>--help</translatorcomment>
+        <translation>Créez vos propres listes de mots avec tarvolin-wordlist.</translation>
+    </message>
+    <message>
+        <source>  --help     show this text</source>
+        <translatorcomment>--help; the option and the column stay</translatorcomment>
+        <translation>  --help     afficher ce texte</translation>
+    </message>
+    <message>
+        <source>  --version  show the version</source>
+        <translatorcomment>--help; the option and the column stay</translatorcomment>
+        <translation>  --version  afficher la version</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translatorcomment>--help</translatorcomment>
+        <translation>Tout autre argument est ignoré.</translation>
+    </message>
+    <message>
+        <source>tarvolin: this game needs a graphical display, and none could be opened</source>
+        <translatorcomment>standard error; the program name before the colon stays</translatorcomment>
+        <translation>tarvolin: ce jeu a besoin d&apos;un affichage graphique, et aucun n&apos;a pu être ouvert</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,441 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Form3</name>
+    <message>
+        <source>High scores</source>
+        <translatorcomment>accessible name of the table</translatorcomment>
+        <translation>Classifica</translation>
+    </message>
+</context>
+<context>
+    <name>ROdivuv</name>
+    <message>
+        <source>Background</source>
+        <translatorcomment>accessible name of the background picture</translatorcomment>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>Percentage of words guessed</source>
+        <translatorcomment>accessible name of the percentage bar</translatorcomment>
+        <translation>Percentuale di parole indovinate</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translatorcomment>hint of the statistics box, its bevel and the bar</translatorcomment>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Your status</source>
+        <translatorcomment>hint of the gallows picture and its bevel</translatorcomment>
+        <translation>La tua situazione</translation>
+    </message>
+    <message>
+        <source>Tarvolin title</source>
+        <translatorcomment>accessible name of the title picture</translatorcomment>
+        <translation>Titolo di Tarvolin</translation>
+    </message>
+    <message>
+        <source>Click a letter to guess</source>
+        <translatorcomment>hint of the word panel</translatorcomment>
+        <translation>Fai clic su una lettera per indovinare</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translatorcomment>button 50 px; the key stays H</translatorcomment>
+        <translation>Aiuto (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Help info</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut H&quot;</translatorcomment>
+        <translation>Mostra la guida</translation>
+    </message>
+    <message>
+        <source>&amp;Go!</source>
+        <translatorcomment>button 50 px; the key stays G</translatorcomment>
+        <translation>&amp;Gioca!</translation>
+    </message>
+    <message>
+        <source>Click here to begin</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut G&quot;</translatorcomment>
+        <translation>Fai clic qui per iniziare</translation>
+    </message>
+    <message>
+        <source>&amp;Wordlist</source>
+        <translatorcomment>button 55 px; the key stays W</translatorcomment>
+        <translation>Lista (&amp;W)</translation>
+    </message>
+    <message>
+        <source>Choose wordlist</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut W&quot;</translatorcomment>
+        <translation>Scegli una lista di parole</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translatorcomment>button 50 px; the key stays S</translatorcomment>
+        <translation>Cla&amp;ssifica</translation>
+    </message>
+    <message>
+        <source>View highscores</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut S&quot;</translatorcomment>
+        <translation>Vedi la classifica</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translatorcomment>button 50 px; the key stays N</translatorcomment>
+        <translation>&amp;Nuova</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut N&quot;</translatorcomment>
+        <translation>Inizia una nuova partita</translation>
+    </message>
+</context>
+<context>
+    <name>Tarvolin</name>
+    <message>
+        <source>%1/%2 guessed</source>
+        <translatorcomment>statistics box, 150 px: %1 words guessed, %2 words played (&quot;0/0 guessed&quot; at start)</translatorcomment>
+        <translation>%1/%2 indovinate</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translatorcomment>score panel, 119 px, and the start of the end-of-series message; %1 the score</translatorcomment>
+        <translation>Punti: %1</translation>
+    </message>
+    <message>
+        <source>Please choose a wordlist to play.</source>
+        <translatorcomment>message line, 295 px</translatorcomment>
+        <translation>Scegli una lista di parole per giocare.</translation>
+    </message>
+    <message>
+        <source>GO through 50 words for highscore.</source>
+        <translatorcomment>message line, 295 px; the English capital GO echoes the Go! button and is not copied</translatorcomment>
+        <translation>Gioca 50 parole per entrare in classifica.</translation>
+    </message>
+    <message>
+        <source>You are playing with the %1 wordlist.</source>
+        <translatorcomment>message line, 295 px; %1 the list&apos;s display name (bytes from the file)</translatorcomment>
+        <translation>Stai giocando con la lista di parole %1.</translation>
+    </message>
+    <message>
+        <source>You did not select a valid Tarvolin v1.01 wordlist!</source>
+        <translatorcomment>box: Warning, OK; the product name and version stay</translatorcomment>
+        <translation>Non hai scelto una lista di parole valida per Tarvolin v1.01!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want load a new wordlist and restart game?</source>
+        <translatorcomment>box: Confirm, Yes/No; the missing &quot;to&quot; is English only</translatorcomment>
+        <translation>Vuoi davvero caricare una nuova lista di parole e ricominciare la partita?</translation>
+    </message>
+    <message>
+        <source>Unable to open %1
+&#xd;Error was %2</source>
+        <translatorcomment>box: Error, OK; \n\r is the line break the code writes; %1 the chosen path, %2 an I/O error text below</translatorcomment>
+        <translation>Impossibile aprire %1
+&#xd;Errore: %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to start a new game?</source>
+        <translatorcomment>box: Confirm, Yes/No</translatorcomment>
+        <translation>Vuoi davvero iniziare una nuova partita?</translation>
+    </message>
+    <message>
+        <source>Your score is below zero.. Game will restart?</source>
+        <translatorcomment>box: Information, OK alone (OK restarts); the English &quot;..&quot; is not copied</translatorcomment>
+        <translation>Il tuo punteggio è sotto zero. Ricominciare la partita?</translation>
+    </message>
+    <message>
+        <source>You went through 50 words! Last word was: %1.</source>
+        <translatorcomment>box: Information, OK; %1 the last word</translatorcomment>
+        <translation>Hai giocato 50 parole! L&apos;ultima parola era: %1.</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translatorcomment>name prompt; its caption &quot;Tarvolin v1.01&quot; stays</translatorcomment>
+        <translation>Inserisci il tuo nome:</translation>
+    </message>
+    <message>
+        <source>%1 ...You did not get a highscore</source>
+        <translatorcomment>box: Information, OK; %1 is &quot;Score: %1&quot; above; no final full stop, as in English</translatorcomment>
+        <translation>%1 ...Non sei entrato in classifica</translation>
+    </message>
+    <message>
+        <source>The word count %1 is below zero</source>
+        <translatorcomment>error text; the general error report adds the full stop; %1 the count as written in the settings file</translatorcomment>
+        <translation>Il numero di parole %1 è minore di zero</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translatorcomment>error text; the report adds the full stop</translatorcomment>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translatorcomment>I/O error text; the report adds the full stop</translatorcomment>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Nome di file non valido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Accesso al file negato</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translatorcomment>I/O error text; %1 the system&apos;s error number</translatorcomment>
+        <translation>Errore di I/O %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translatorcomment>conversion error text; %1 the text that failed (bytes from a file)</translatorcomment>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>box and name-prompt button</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translatorcomment>box button; its key follows the translated letter</translatorcomment>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translatorcomment>box button; its key follows the translated letter</translatorcomment>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>name-prompt button</translatorcomment>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Hangman Word List (*.hwl)</source>
+        <translatorcomment>file dialog filter; the pattern stays</translatorcomment>
+        <translation>Lista di parole dell&apos;impiccato (*.hwl)</translation>
+    </message>
+    <message>
+        <source>Tarvolin HighScores - %1</source>
+        <translatorcomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</translatorcomment>
+        <translation>Tarvolin Classifica - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translatorcomment>button 85 px; a dialog button, so its key follows the translated letter</translatorcomment>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Close</source>
+        <translatorcomment>button 85 px; key follows the translated letter; &quot;and Close&quot; dropped where it would not fit</translatorcomment>
+        <translation>&amp;Salva e chiudi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translatorcomment>table header</translatorcomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translatorcomment>table header</translatorcomment>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source># / 50</source>
+        <translatorcomment>table header: words guessed of the series&apos; 50; the sign reads the same in every language</translatorcomment>
+        <translation># / 50</translation>
+    </message>
+    <message>
+        <source>Tarvolin Help</source>
+        <translatorcomment>help window title; also the help file&apos;s &lt;title&gt;</translatorcomment>
+        <translation>Guida di Tarvolin</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s name</translatorcomment>
+        <translation>Impossibile trovare il file della guida %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the help file %1.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path</translatorcomment>
+        <translation>Impossibile leggere il file della guida %1.</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translatorcomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</translatorcomment>
+        <translation>non usata</translation>
+    </message>
+    <message>
+        <source>in the word</source>
+        <translatorcomment>spoken state of a letter button</translatorcomment>
+        <translation>nella parola</translation>
+    </message>
+    <message>
+        <source>not in the word</source>
+        <translatorcomment>spoken state of a letter button</translatorcomment>
+        <translation>non nella parola</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translatorcomment>spoken name of a letter button; %1 the letter A..Z</translatorcomment>
+        <translation>Lettera %1</translation>
+    </message>
+    <message>
+        <source>%1, shortcut %2</source>
+        <translatorcomment>spoken description of a command button: %1 its hint, %2 its key (G, H, W, S or N, whatever the caption)</translatorcomment>
+        <translation>%1, scorciatoia %2</translation>
+    </message>
+    <message>
+        <source>Word: %1</source>
+        <translatorcomment>spoken name of the word panel; %1 the word spelled out</translatorcomment>
+        <translation>Parola: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1.</source>
+        <translatorcomment>spoken</translatorcomment>
+        <translation>Punti: %1.</translation>
+    </message>
+    <message>
+        <source>Words guessed: %1 of %2.</source>
+        <translatorcomment>spoken; %1 guessed, %2 played</translatorcomment>
+        <translation>Parole indovinate: %1 su %2.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translatorcomment>spoken for an empty word panel (&quot;Word: none&quot;)</translatorcomment>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translatorcomment>spoken for a hidden letter</translatorcomment>
+        <translation>nascosta</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translatorcomment>spoken for a space in the word</translatorcomment>
+        <translation>spazio</translation>
+    </message>
+    <message>
+        <source>%1 of %2 misses</source>
+        <translatorcomment>spoken, also the gallows picture&apos;s name; %1 misses, %2 the ten allowed; the noun agrees with %2, so no plural form is needed</translatorcomment>
+        <translation>%1 su %2 errori</translation>
+    </message>
+    <message>
+        <source>New word of %1 letter.</source>
+        <translatorcomment>spoken after Go!, singular</translatorcomment>
+        <translation>Nuova parola di %1 lettera.</translation>
+    </message>
+    <message>
+        <source>New word of %1 letters.</source>
+        <translatorcomment>spoken after Go!, plural</translatorcomment>
+        <translation>Nuova parola di %1 lettere.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. </source>
+        <translatorcomment>spoken; %1 the letter; ends in a space, as the next part is joined to it</translatorcomment>
+        <translation>La %1 è nella parola. </translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. </source>
+        <translatorcomment>spoken; ends in a space</translatorcomment>
+        <translation>La %1 non è nella parola. </translation>
+    </message>
+    <message>
+        <source> Press Enter for the next word.</source>
+        <translatorcomment>spoken; begins with a space; the key&apos;s name as printed on the keyboards of each language</translatorcomment>
+        <translation> Premi Invio per la parola successiva.</translation>
+    </message>
+    <message>
+        <source>: the word is lost. </source>
+        <translatorcomment>spoken after &quot;%1 of %2 misses&quot;; ends in a space</translatorcomment>
+        <translation>: la parola è persa. </translation>
+    </message>
+    <message>
+        <source>You guessed the word! </source>
+        <translatorcomment>spoken; ends in a space</translatorcomment>
+        <translation>Hai indovinato la parola! </translation>
+    </message>
+    <message>
+        <source>Usage: tarvolin [--help | --version]</source>
+        <translatorcomment>--help; options stay</translatorcomment>
+        <translation>Uso: tarvolin [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Tarvolin is a hangman game: guess the hidden word letter by letter before the
+gallows is complete. Fifty words make a series, and a good series earns a place
+in the word list&apos;s high-score table.</source>
+        <translatorcomment>--help paragraph; \n marks its line breaks, lines at most 80 columns</translatorcomment>
+        <translation>Tarvolin è un gioco dell&apos;impiccato: indovina la parola nascosta lettera per
+lettera prima che la forca sia completa. Cinquanta parole formano una serie, e
+una buona serie vale un posto nella classifica della lista di parole.</translation>
+    </message>
+    <message>
+        <source>The game keeps its settings (Tarvolin.ini) and high scores (one LIST.hsc file per
+word list) in the folder it is started from. The desktop menu starts it through
+tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally
+~/.local/share/tarvolin) and copies the sample word lists into it.</source>
+        <translatorcomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</translatorcomment>
+        <translation>Il gioco conserva le impostazioni (Tarvolin.ini) e le classifiche (un file
+LISTA.hsc per ogni lista di parole) nella cartella da cui viene avviato. Il
+menu del desktop lo avvia tramite tarvolin-launcher, che usa la cartella
+$XDG_DATA_HOME/tarvolin (di solito ~/.local/share/tarvolin) e vi copia le
+liste di parole di esempio.</translation>
+    </message>
+    <message>
+        <source>Make word lists of your own with tarvolin-wordlist.</source>
+        <translatorcomment>--help</translatorcomment>
+        <translation>Crea le tue liste di parole con tarvolin-wordlist.</translation>
+    </message>
+    <message>
+        <source>  --help     show this text</source>
+        <translatorcomment>--help; the option and the column stay</translatorcomment>
+        <translation>  --help     mostra questo testo</translation>
+    </message>
+    <message>
+        <source>  --version  show the version</source>
+        <translatorcomment>--help; the option and the column stay</translatorcomment>
+        <translation>  --version  mostra la versione</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translatorcomment>--help</translatorcomment>
+        <translation>Ogni altro argomento viene ignorato.</translation>
+    </message>
+    <message>
+        <source>tarvolin: this game needs a graphical display, and none could be opened</source>
+        <translatorcomment>standard error; the program name before the colon stays</translatorcomment>
+        <translation>tarvolin: il gioco richiede uno schermo grafico, ma non se ne è aperto nessuno</translation>
+    </message>
+</context>
+</TS>

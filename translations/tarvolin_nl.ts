@@ -1,0 +1,441 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Form3</name>
+    <message>
+        <source>High scores</source>
+        <translatorcomment>accessible name of the table</translatorcomment>
+        <translation>Highscores</translation>
+    </message>
+</context>
+<context>
+    <name>ROdivuv</name>
+    <message>
+        <source>Background</source>
+        <translatorcomment>accessible name of the background picture</translatorcomment>
+        <translation>Achtergrond</translation>
+    </message>
+    <message>
+        <source>Percentage of words guessed</source>
+        <translatorcomment>accessible name of the percentage bar</translatorcomment>
+        <translation>Percentage geraden woorden</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translatorcomment>hint of the statistics box, its bevel and the bar</translatorcomment>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Your status</source>
+        <translatorcomment>hint of the gallows picture and its bevel</translatorcomment>
+        <translation>Jouw stand</translation>
+    </message>
+    <message>
+        <source>Tarvolin title</source>
+        <translatorcomment>accessible name of the title picture</translatorcomment>
+        <translation>Titelbeeld van Tarvolin</translation>
+    </message>
+    <message>
+        <source>Click a letter to guess</source>
+        <translatorcomment>hint of the word panel</translatorcomment>
+        <translation>Klik op een letter om te raden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translatorcomment>button 50 px; the key stays H</translatorcomment>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Help info</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut H&quot;</translatorcomment>
+        <translation>Help tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Go!</source>
+        <translatorcomment>button 50 px; the key stays G</translatorcomment>
+        <translation>Start (&amp;G)</translation>
+    </message>
+    <message>
+        <source>Click here to begin</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut G&quot;</translatorcomment>
+        <translation>Klik hier om te beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Wordlist</source>
+        <translatorcomment>button 55 px; the key stays W</translatorcomment>
+        <translation>&amp;Woorden</translation>
+    </message>
+    <message>
+        <source>Choose wordlist</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut W&quot;</translatorcomment>
+        <translation>Woordenlijst kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translatorcomment>button 50 px; the key stays S</translatorcomment>
+        <translation>&amp;Scores</translation>
+    </message>
+    <message>
+        <source>View highscores</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut S&quot;</translatorcomment>
+        <translation>Highscores bekijken</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translatorcomment>button 50 px; the key stays N</translatorcomment>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translatorcomment>hint; spoken with &quot;, shortcut N&quot;</translatorcomment>
+        <translation>Een nieuw spel beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>Tarvolin</name>
+    <message>
+        <source>%1/%2 guessed</source>
+        <translatorcomment>statistics box, 150 px: %1 words guessed, %2 words played (&quot;0/0 guessed&quot; at start)</translatorcomment>
+        <translation>%1/%2 geraden</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translatorcomment>score panel, 119 px, and the start of the end-of-series message; %1 the score</translatorcomment>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Please choose a wordlist to play.</source>
+        <translatorcomment>message line, 295 px</translatorcomment>
+        <translation>Kies een woordenlijst om te spelen.</translation>
+    </message>
+    <message>
+        <source>GO through 50 words for highscore.</source>
+        <translatorcomment>message line, 295 px; the English capital GO echoes the Go! button and is not copied</translatorcomment>
+        <translation>Speel 50 woorden voor een highscore.</translation>
+    </message>
+    <message>
+        <source>You are playing with the %1 wordlist.</source>
+        <translatorcomment>message line, 295 px; %1 the list&apos;s display name (bytes from the file)</translatorcomment>
+        <translation>Je speelt met de woordenlijst %1.</translation>
+    </message>
+    <message>
+        <source>You did not select a valid Tarvolin v1.01 wordlist!</source>
+        <translatorcomment>box: Warning, OK; the product name and version stay</translatorcomment>
+        <translation>Je hebt geen geldige woordenlijst voor Tarvolin v1.01 gekozen!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want load a new wordlist and restart game?</source>
+        <translatorcomment>box: Confirm, Yes/No; the missing &quot;to&quot; is English only</translatorcomment>
+        <translation>Weet je zeker dat je een nieuwe woordenlijst wilt laden en het spel opnieuw wilt beginnen?</translation>
+    </message>
+    <message>
+        <source>Unable to open %1
+&#xd;Error was %2</source>
+        <translatorcomment>box: Error, OK; \n\r is the line break the code writes; %1 the chosen path, %2 an I/O error text below</translatorcomment>
+        <translation>Kan %1 niet openen
+&#xd;Fout: %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to start a new game?</source>
+        <translatorcomment>box: Confirm, Yes/No</translatorcomment>
+        <translation>Weet je zeker dat je een nieuw spel wilt beginnen?</translation>
+    </message>
+    <message>
+        <source>Your score is below zero.. Game will restart?</source>
+        <translatorcomment>box: Information, OK alone (OK restarts); the English &quot;..&quot; is not copied</translatorcomment>
+        <translation>Je score is lager dan nul. Spel opnieuw beginnen?</translation>
+    </message>
+    <message>
+        <source>You went through 50 words! Last word was: %1.</source>
+        <translatorcomment>box: Information, OK; %1 the last word</translatorcomment>
+        <translation>Je hebt 50 woorden gespeeld! Het laatste woord was: %1.</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translatorcomment>name prompt; its caption &quot;Tarvolin v1.01&quot; stays</translatorcomment>
+        <translation>Voer je naam in:</translation>
+    </message>
+    <message>
+        <source>%1 ...You did not get a highscore</source>
+        <translatorcomment>box: Information, OK; %1 is &quot;Score: %1&quot; above; no final full stop, as in English</translatorcomment>
+        <translation>%1 ...Je hebt geen highscore behaald</translation>
+    </message>
+    <message>
+        <source>The word count %1 is below zero</source>
+        <translatorcomment>error text; the general error report adds the full stop; %1 the count as written in the settings file</translatorcomment>
+        <translation>Het aantal woorden %1 is kleiner dan nul</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translatorcomment>error text; the report adds the full stop</translatorcomment>
+        <translation>Onbekende fout</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translatorcomment>I/O error text; the report adds the full stop</translatorcomment>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Ongeldige bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Te veel geopende bestanden</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translatorcomment>I/O error text</translatorcomment>
+        <translation>Toegang tot bestand geweigerd</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translatorcomment>I/O error text; %1 the system&apos;s error number</translatorcomment>
+        <translation>I/O-fout %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translatorcomment>conversion error text; %1 the text that failed (bytes from a file)</translatorcomment>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translatorcomment>box caption</translatorcomment>
+        <translation>Bevestigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>box and name-prompt button</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translatorcomment>box button; its key follows the translated letter</translatorcomment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translatorcomment>box button; its key follows the translated letter</translatorcomment>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>name-prompt button</translatorcomment>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Hangman Word List (*.hwl)</source>
+        <translatorcomment>file dialog filter; the pattern stays</translatorcomment>
+        <translation>Woordenlijst voor galgje (*.hwl)</translation>
+    </message>
+    <message>
+        <source>Tarvolin HighScores - %1</source>
+        <translatorcomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</translatorcomment>
+        <translation>Tarvolin Highscores - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translatorcomment>button 85 px; a dialog button, so its key follows the translated letter</translatorcomment>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Close</source>
+        <translatorcomment>button 85 px; key follows the translated letter; &quot;and Close&quot; dropped where it would not fit</translatorcomment>
+        <translation>&amp;Opslaan</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translatorcomment>table header</translatorcomment>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translatorcomment>table header</translatorcomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source># / 50</source>
+        <translatorcomment>table header: words guessed of the series&apos; 50; the sign reads the same in every language</translatorcomment>
+        <translation># / 50</translation>
+    </message>
+    <message>
+        <source>Tarvolin Help</source>
+        <translatorcomment>help window title; also the help file&apos;s &lt;title&gt;</translatorcomment>
+        <translation>Tarvolin-help</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s name</translatorcomment>
+        <translation>Het helpbestand %1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the help file %1.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path</translatorcomment>
+        <translation>Het helpbestand %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translatorcomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</translatorcomment>
+        <translation>niet gebruikt</translation>
+    </message>
+    <message>
+        <source>in the word</source>
+        <translatorcomment>spoken state of a letter button</translatorcomment>
+        <translation>in het woord</translation>
+    </message>
+    <message>
+        <source>not in the word</source>
+        <translatorcomment>spoken state of a letter button</translatorcomment>
+        <translation>niet in het woord</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translatorcomment>spoken name of a letter button; %1 the letter A..Z</translatorcomment>
+        <translation>Letter %1</translation>
+    </message>
+    <message>
+        <source>%1, shortcut %2</source>
+        <translatorcomment>spoken description of a command button: %1 its hint, %2 its key (G, H, W, S or N, whatever the caption)</translatorcomment>
+        <translation>%1, sneltoets %2</translation>
+    </message>
+    <message>
+        <source>Word: %1</source>
+        <translatorcomment>spoken name of the word panel; %1 the word spelled out</translatorcomment>
+        <translation>Woord: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1.</source>
+        <translatorcomment>spoken</translatorcomment>
+        <translation>Score: %1.</translation>
+    </message>
+    <message>
+        <source>Words guessed: %1 of %2.</source>
+        <translatorcomment>spoken; %1 guessed, %2 played</translatorcomment>
+        <translation>Geraden woorden: %1 van %2.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translatorcomment>spoken for an empty word panel (&quot;Word: none&quot;)</translatorcomment>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translatorcomment>spoken for a hidden letter</translatorcomment>
+        <translation>verborgen</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translatorcomment>spoken for a space in the word</translatorcomment>
+        <translation>spatie</translation>
+    </message>
+    <message>
+        <source>%1 of %2 misses</source>
+        <translatorcomment>spoken, also the gallows picture&apos;s name; %1 misses, %2 the ten allowed; the noun agrees with %2, so no plural form is needed</translatorcomment>
+        <translation>%1 van %2 missers</translation>
+    </message>
+    <message>
+        <source>New word of %1 letter.</source>
+        <translatorcomment>spoken after Go!, singular</translatorcomment>
+        <translation>Nieuw woord van %1 letter.</translation>
+    </message>
+    <message>
+        <source>New word of %1 letters.</source>
+        <translatorcomment>spoken after Go!, plural</translatorcomment>
+        <translation>Nieuw woord van %1 letters.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. </source>
+        <translatorcomment>spoken; %1 the letter; ends in a space, as the next part is joined to it</translatorcomment>
+        <translation>%1 zit in het woord. </translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. </source>
+        <translatorcomment>spoken; ends in a space</translatorcomment>
+        <translation>%1 zit niet in het woord. </translation>
+    </message>
+    <message>
+        <source> Press Enter for the next word.</source>
+        <translatorcomment>spoken; begins with a space; the key&apos;s name as printed on the keyboards of each language</translatorcomment>
+        <translation> Druk op Enter voor het volgende woord.</translation>
+    </message>
+    <message>
+        <source>: the word is lost. </source>
+        <translatorcomment>spoken after &quot;%1 of %2 misses&quot;; ends in a space</translatorcomment>
+        <translation>: het woord is verloren. </translation>
+    </message>
+    <message>
+        <source>You guessed the word! </source>
+        <translatorcomment>spoken; ends in a space</translatorcomment>
+        <translation>Je hebt het woord geraden! </translation>
+    </message>
+    <message>
+        <source>Usage: tarvolin [--help | --version]</source>
+        <translatorcomment>--help; options stay</translatorcomment>
+        <translation>Gebruik: tarvolin [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Tarvolin is a hangman game: guess the hidden word letter by letter before the
+gallows is complete. Fifty words make a series, and a good series earns a place
+in the word list&apos;s high-score table.</source>
+        <translatorcomment>--help paragraph; \n marks its line breaks, lines at most 80 columns</translatorcomment>
+        <translation>Tarvolin is een spelletje galgje: raad het verborgen woord letter voor letter
+voordat de galg af is. Vijftig woorden vormen een reeks, en een goede reeks
+levert een plaats op in de tabel met highscores van de woordenlijst.</translation>
+    </message>
+    <message>
+        <source>The game keeps its settings (Tarvolin.ini) and high scores (one LIST.hsc file per
+word list) in the folder it is started from. The desktop menu starts it through
+tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally
+~/.local/share/tarvolin) and copies the sample word lists into it.</source>
+        <translatorcomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</translatorcomment>
+        <translation>Het spel bewaart zijn instellingen (Tarvolin.ini) en highscores (één bestand
+LIJST.hsc per woordenlijst) in de map van waaruit het wordt gestart. Het
+menu van het bureaublad start het via tarvolin-launcher, dat de map
+$XDG_DATA_HOME/tarvolin (normaal ~/.local/share/tarvolin) gebruikt en de
+meegeleverde woordenlijsten daarin kopieert.</translation>
+    </message>
+    <message>
+        <source>Make word lists of your own with tarvolin-wordlist.</source>
+        <translatorcomment>--help</translatorcomment>
+        <translation>Maak je eigen woordenlijsten met tarvolin-wordlist.</translation>
+    </message>
+    <message>
+        <source>  --help     show this text</source>
+        <translatorcomment>--help; the option and the column stay</translatorcomment>
+        <translation>  --help     deze tekst tonen</translation>
+    </message>
+    <message>
+        <source>  --version  show the version</source>
+        <translatorcomment>--help; the option and the column stay</translatorcomment>
+        <translation>  --version  de versie tonen</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translatorcomment>--help</translatorcomment>
+        <translation>Elk ander argument wordt genegeerd.</translation>
+    </message>
+    <message>
+        <source>tarvolin: this game needs a graphical display, and none could be opened</source>
+        <translatorcomment>standard error; the program name before the colon stays</translatorcomment>
+        <translation>tarvolin: dit spel vraagt een grafisch scherm en er kon er geen worden geopend</translation>
+    </message>
+</context>
+</TS>

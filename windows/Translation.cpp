@@ -1,0 +1,77 @@
+// Loading the translations, and wording the rules' texts in the player's language.
+#include "windows/Translation.h"
+
+#include "files/Errors.h"
+#include "windows/TextCodec.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QVector>
+
+namespace tarvolin {
+
+namespace {
+
+// Each %1..%9 replaced by its argument in one pass, so that an argument holding "%2" stays
+// as it is; the same rule as the English form of a text.
+QString Fill(const QString& wording, const QVector<QString>& arguments)
+{
+    QString text;
+    for (qsizetype i = 0; i < wording.size(); ++i) {
+        const char16_t next = i + 1 < wording.size() ? wording[i + 1].unicode() : u'\0';
+        const qsizetype index = static_cast<qsizetype>(next) - u'1';
+        if (wording[i] == u'%' && next >= u'1' && next <= u'9' && index < arguments.size()) {
+            text += arguments[index];
+            ++i;
+        } else {
+            text += wording[i];
+        }
+    }
+    return text;
+}
+
+void Install(QCoreApplication& application, const QString& name, const QString& folder)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(name, folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+}  // namespace
+
+QString GameTranslationFolder()
+{
+    return QStringLiteral(":/i18n");
+}
+
+QString GameTranslationName(const std::string& language)
+{
+    return QStringLiteral("tarvolin_") + QString::fromStdString(language);
+}
+
+void LoadTranslations(QCoreApplication& application, const std::string& language)
+{
+    if (language.empty()) return;
+    Install(application, GameTranslationName(language), GameTranslationFolder());
+    Install(application, QStringLiteral("qtbase_") + QString::fromStdString(language),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QString Translated(const PlayerText& text)
+{
+    if (!text.wording()) return ToDisplay(text.bytes());
+    QVector<QString> arguments;
+    for (const PlayerText& argument : text.arguments()) arguments.append(Translated(argument));
+    return Fill(PlayerTexts::tr(text.wording()), arguments);
+}
+
+QString ErrorReportShown(const PlayerText& error)
+{
+    QString text = Translated(error);
+    if (!text.isEmpty() && TakesFullStop(text.back().unicode())) text += u'.';
+    return text;
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,33 @@
+// The game's texts in the player's language: the translations built into the program, Qt's
+// own for its dialogs, and the wording of the rules' texts at the window edge.
+#pragma once
+
+#include "files/PlayerText.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <string>
+
+namespace tarvolin {
+
+// The translators' group every text of the game belongs to, the rules' wordings included.
+class PlayerTexts {
+    Q_DECLARE_TR_FUNCTIONS(Tarvolin)
+};
+
+// Installs the game's translation for `language` ("de", ...) and Qt's own for its dialogs and
+// buttons. English, the empty code, installs none: the texts are then the wordings themselves.
+void LoadTranslations(QCoreApplication& application, const std::string& language);
+
+// Where the game's translations are built in, and the name of the one for `language`.
+QString GameTranslationFolder();
+QString GameTranslationName(const std::string& language);
+
+// The text in the player's language; its arguments' bytes are shown as Windows-1252.
+QString Translated(const PlayerText& text);
+
+// The text of the general error report: the translated text, with a full stop after it when
+// its last character takes one.
+QString ErrorReportShown(const PlayerText& error);
+
+}  // namespace tarvolin
