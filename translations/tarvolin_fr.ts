@@ -102,7 +102,7 @@
     <message>
         <source>Score: %1</source>
         <translatorcomment>score panel, 119 px, and the start of the end-of-series message; %1 the score</translatorcomment>
-        <translation>Score : %1</translation>
+        <translation>Score&#xa0;: %1</translation>
     </message>
     <message>
         <source>Please choose a wordlist to play.</source>
@@ -122,39 +122,39 @@
     <message>
         <source>You did not select a valid Tarvolin v1.01 wordlist!</source>
         <translatorcomment>box: Warning, OK; the product name and version stay</translatorcomment>
-        <translation>Vous n&apos;avez pas choisi de liste de mots valide pour Tarvolin v1.01 !</translation>
+        <translation>Vous n&apos;avez pas choisi de liste de mots valide pour Tarvolin v1.01&#xa0;!</translation>
     </message>
     <message>
         <source>Are you sure you want load a new wordlist and restart game?</source>
         <translatorcomment>box: Confirm, Yes/No; the missing &quot;to&quot; is English only</translatorcomment>
-        <translation>Voulez-vous vraiment charger une nouvelle liste de mots et recommencer la partie ?</translation>
+        <translation>Voulez-vous vraiment charger une nouvelle liste de mots et recommencer la partie&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to open %1
-&#xd;Error was %2</source>
+<byte value="xd"/>Error was %2</source>
         <translatorcomment>box: Error, OK; \n\r is the line break the code writes; %1 the chosen path, %2 an I/O error text below</translatorcomment>
         <translation>Impossible d&apos;ouvrir %1
-&#xd;Erreur : %2</translation>
+<byte value="xd"/>Erreur&#xa0;: %2</translation>
     </message>
     <message>
         <source>Are you sure you want to start a new game?</source>
         <translatorcomment>box: Confirm, Yes/No</translatorcomment>
-        <translation>Voulez-vous vraiment commencer une nouvelle partie ?</translation>
+        <translation>Voulez-vous vraiment commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>Your score is below zero.. Game will restart?</source>
         <translatorcomment>box: Information, OK alone (OK restarts); the English &quot;..&quot; is not copied</translatorcomment>
-        <translation>Votre score est inférieur à zéro. Recommencer la partie ?</translation>
+        <translation>Votre score est inférieur à zéro. Recommencer la partie&#xa0;?</translation>
     </message>
     <message>
         <source>You went through 50 words! Last word was: %1.</source>
         <translatorcomment>box: Information, OK; %1 the last word</translatorcomment>
-        <translation>Vous avez joué 50 mots ! Le dernier mot était : %1.</translation>
+        <translation>Vous avez joué 50 mots&#xa0;! Le dernier mot était&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
         <translatorcomment>name prompt; its caption &quot;Tarvolin v1.01&quot; stays</translatorcomment>
-        <translation>Veuillez saisir votre nom :</translation>
+        <translation>Veuillez saisir votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>%1 ...You did not get a highscore</source>
@@ -199,7 +199,7 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translatorcomment>conversion error text; %1 the text that failed (bytes from a file)</translatorcomment>
-        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -317,86 +317,16 @@
         <translation>%1, raccourci %2</translation>
     </message>
     <message>
-        <source>Word: %1</source>
-        <translatorcomment>spoken name of the word panel; %1 the word spelled out</translatorcomment>
-        <translation>Mot : %1</translation>
-    </message>
-    <message>
-        <source>Score: %1.</source>
-        <translatorcomment>spoken</translatorcomment>
-        <translation>Score : %1.</translation>
-    </message>
-    <message>
-        <source>Words guessed: %1 of %2.</source>
-        <translatorcomment>spoken; %1 guessed, %2 played</translatorcomment>
-        <translation>Mots trouvés : %1 sur %2.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translatorcomment>spoken for an empty word panel (&quot;Word: none&quot;)</translatorcomment>
-        <translation>aucun</translation>
-    </message>
-    <message>
-        <source>hidden</source>
-        <translatorcomment>spoken for a hidden letter</translatorcomment>
-        <translation>cachée</translation>
-    </message>
-    <message>
-        <source>space</source>
-        <translatorcomment>spoken for a space in the word</translatorcomment>
-        <translation>espace</translation>
-    </message>
-    <message>
-        <source>%1 of %2 misses</source>
-        <translatorcomment>spoken, also the gallows picture&apos;s name; %1 misses, %2 the ten allowed; the noun agrees with %2, so no plural form is needed</translatorcomment>
-        <translation>%1 sur %2 erreurs</translation>
-    </message>
-    <message>
-        <source>New word of %1 letter.</source>
-        <translatorcomment>spoken after Go!, singular</translatorcomment>
-        <translation>Nouveau mot de %1 lettre.</translation>
-    </message>
-    <message>
-        <source>New word of %1 letters.</source>
-        <translatorcomment>spoken after Go!, plural</translatorcomment>
-        <translation>Nouveau mot de %1 lettres.</translation>
-    </message>
-    <message>
-        <source>%1 is in the word. </source>
-        <translatorcomment>spoken; %1 the letter; ends in a space, as the next part is joined to it</translatorcomment>
-        <translation>%1 est dans le mot. </translation>
-    </message>
-    <message>
-        <source>%1 is not in the word. </source>
-        <translatorcomment>spoken; ends in a space</translatorcomment>
-        <translation>%1 n&apos;est pas dans le mot. </translation>
-    </message>
-    <message>
-        <source> Press Enter for the next word.</source>
-        <translatorcomment>spoken; begins with a space; the key&apos;s name as printed on the keyboards of each language</translatorcomment>
-        <translation> Appuyez sur Entrée pour le mot suivant.</translation>
-    </message>
-    <message>
-        <source>: the word is lost. </source>
-        <translatorcomment>spoken after &quot;%1 of %2 misses&quot;; ends in a space</translatorcomment>
-        <translation> : le mot est perdu. </translation>
-    </message>
-    <message>
-        <source>You guessed the word! </source>
-        <translatorcomment>spoken; ends in a space</translatorcomment>
-        <translation>Vous avez trouvé le mot ! </translation>
-    </message>
-    <message>
         <source>Usage: tarvolin [--help | --version]</source>
         <translatorcomment>--help; options stay</translatorcomment>
-        <translation>Utilisation : tarvolin [--help | --version]</translation>
+        <translation>Utilisation&#xa0;: tarvolin [--help | --version]</translation>
     </message>
     <message>
         <source>Tarvolin is a hangman game: guess the hidden word letter by letter before the
 gallows is complete. Fifty words make a series, and a good series earns a place
 in the word list&apos;s high-score table.</source>
         <translatorcomment>--help paragraph; \n marks its line breaks, lines at most 80 columns</translatorcomment>
-        <translation>Tarvolin est un jeu du pendu : devinez le mot caché lettre par lettre avant
+        <translation>Tarvolin est un jeu du pendu&#xa0;: devinez le mot caché lettre par lettre avant
 que la potence soit terminée. Cinquante mots forment une série, et une bonne
 série vaut une place dans le tableau des meilleurs scores de la liste de mots.</translation>
     </message>
