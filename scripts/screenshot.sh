@@ -3,7 +3,12 @@
 # virtual X display with a window manager, loads a sample list, presses Go! and guesses a
 # few letters, then photographs the window with its frame. The word is drawn at random,
 # so each run gives a different picture.
+# Usage: screenshot.sh [PICTURE [LIST]]: the picture to write (docs/screenshot.png) and the
+# sample list to play (animals); the game speaks the language the locale gives it, so
+# `LANG=de_DE.UTF-8 scripts/screenshot.sh /tmp/de.png animals.de` shows it in German.
 set -euo pipefail
+picture=$(realpath -m "${1:-$(dirname "$0")/../docs/screenshot.png}")
+list=${2:-animals}
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh xvfb xdotool imagemagick openbox
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -30,9 +35,9 @@ pids+=($!)
 sleep 1
 
 # A player's folder whose settings name the Animals list, so the game opens ready to play.
-cp build/wordlists/animals.hwl "$work/"
-count=$(sed -n 3p "$work/animals.hwl" | tr -d '\r')
-printf '%s\r\n%s\r\n*** DO NOT EDIT ***\r\n' "$work/animals.hwl" "$count" >"$work/Tarvolin.ini"
+cp "build/wordlists/$list.hwl" "$work/"
+count=$(sed -n 3p "$work/$list.hwl" | tr -d '\r')
+printf '%s\r\n%s\r\n*** DO NOT EDIT ***\r\n' "$work/$list.hwl" "$count" >"$work/Tarvolin.ini"
 (cd "$work" && exec "$OLDPWD/build/tarvolin") &
 pids+=($!)
 window=$(xdotool search --sync --onlyvisible --name '^Tarvolin v1.01')
@@ -51,5 +56,5 @@ done
 xdotool mousemove 0 0
 sleep 0.5
 
-import -window "$window" -frame docs/screenshot.png
-echo "wrote docs/screenshot.png"
+import -window "$window" -frame "$picture"
+echo "wrote $picture"

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The game's command line: --help and --version (with the licence) answer on standard output with status 0,
-# and with no display the game says so in one line instead of the toolkit's text.
+# and with no display the game says so in one line instead of the toolkit's text; both in English
+# under the C locale whatever the machine's, and in the player's language under theirs.
 # Usage: game_command_test.sh PATH/TO/tarvolin
 set -u
 game=$1
@@ -9,8 +10,12 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# No display and no platform chosen, so the toolkit would try the usual one and fail.
-headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+# No display and no platform chosen, so the toolkit would try the usual one and fail. The locale
+# is C.UTF-8 unless a check gives its own LANG.
+headless() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG="${LANG_FOR_CHECK:-C.UTF-8}" "$@"
+}
 
 headless "$game" --version >"$work/out" 2>"$work/err"
 [ $? -eq 0 ] || fail "--version: exit status not 0"
@@ -32,6 +37,18 @@ status=$?
 [ $status -eq 1 ] || fail "no display: exit status $status, expected 1"
 [ "$(cat "$work/err")" = "tarvolin: this game needs a graphical display, and none could be opened" ] ||
     fail "no display: standard error was: $(cat "$work/err")"
+
+# The same answers in German; the options, file names and program name stay.
+LANG_FOR_CHECK=de_DE.UTF-8 headless "$game" --help >"$work/out" 2>"$work/err"
+[ "$(head -1 "$work/out")" = "Aufruf: tarvolin [--help | --version]" ] || fail "German --help starts: $(head -1 "$work/out")"
+grep -q '^  --version  die Version anzeigen$' "$work/out" || fail "German --help lacks the --version line"
+grep -q 'tarvolin-launcher' "$work/out" || fail "German --help does not name the launcher"
+LANG_FOR_CHECK=de_DE.UTF-8 headless "$game" >"$work/out" 2>"$work/err"
+[ "$(cat "$work/err")" = "tarvolin: Das Spiel braucht eine grafische Anzeige, doch keine ließ sich öffnen" ] ||
+    fail "German, no display: standard error was: $(cat "$work/err")"
+# LANGUAGE is ignored under the C locale.
+LANG_FOR_CHECK=C.UTF-8 headless env LANGUAGE=de "$game" --help >"$work/out" 2>"$work/err"
+head -1 "$work/out" | grep -q '^Usage: tarvolin' || fail "LANGUAGE=de under C.UTF-8 gave: $(head -1 "$work/out")"
 
 [ "$failures" -eq 0 ] && echo "all passed"
 [ "$failures" -eq 0 ]
