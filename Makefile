@@ -48,7 +48,7 @@ build: configure
 run: build
 	@mkdir -p $(PLAY)
 	@cp -n $(BUILD)/wordlists/*.hwl $(PLAY)/ 2>/dev/null || true
-	@cp resources/help/Tarvolin.HLP $(PLAY)/ 2>/dev/null || true
+	@cp resources/help/Tarvolin*.HLP $(PLAY)/ 2>/dev/null || true
 	cd $(PLAY) && ../$(BUILD)/tarvolin
 
 test: build

@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     TApplication application(argc, argv, dialogs);
     DisplayFound();
     // Before any window exists, so that every text is made in the player's language.
-    LoadTranslations(application, language);
+    LoadTranslations(language);
     // Only the name is set: the display name follows it, and setting that too would make
     // some desktops append " - Tarvolin" to every window caption.
     TApplication::setApplicationName(QStringLiteral("Tarvolin"));

@@ -18,7 +18,7 @@ install(CODE "
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${link}\")
 ")
 # The help is read from here, not copied, so an upgrade brings the new one.
-install(FILES resources/help/Tarvolin.HLP ${TARVOLIN_SAMPLE_LIST_FILES} DESTINATION ${TARVOLIN_DATA_DESTINATION})
+install(FILES ${TARVOLIN_HELP_FILES} ${TARVOLIN_SAMPLE_LIST_FILES} DESTINATION ${TARVOLIN_DATA_DESTINATION})
 
 # The icon in the hicolor theme, at each size the painter makes.
 foreach(entry IN ITEMS "16|MAINICON-16" "32|MAINICON" "48|MAINICON-48" "64|MAINICON@2x"

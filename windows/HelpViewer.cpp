@@ -65,15 +65,35 @@ QString InstalledDataFolder()
     return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TARVOLIN_SHARE_FROM_GAME)));
 }
 
-QString FindHelpFile(const QString& helpFile)
+namespace {
+
+// "Tarvolin.HLP" in German is "Tarvolin.de.HLP".
+QString HelpFileIn(const QString& helpFile, const QString& language)
 {
-    if (QFileInfo(helpFile).isAbsolute()) return QFileInfo(helpFile).isFile() ? helpFile : QString();
-    // Like a desktop help system given a bare name: the current directory, then the program's
-    // own; an installed game keeps its help with its other data, and reads it from there.
-    const QStringList folders{QDir::currentPath(), QCoreApplication::applicationDirPath(), InstalledDataFolder()};
-    for (const QString& folder : folders) {
-        const QString candidate = QDir(folder).filePath(helpFile);
-        if (QFileInfo(candidate).isFile()) return candidate;
+    const qsizetype dot = helpFile.lastIndexOf(u'.');
+    if (dot < 0) return helpFile + u'.' + language;
+    return helpFile.left(dot) + u'.' + language + helpFile.mid(dot);
+}
+
+}  // namespace
+
+QString FindHelpFile(const QString& helpFile, const QString& language)
+{
+    QStringList names;
+    if (!language.isEmpty()) names.append(HelpFileIn(helpFile, language));
+    names.append(helpFile);
+    for (const QString& name : names) {
+        if (QFileInfo(name).isAbsolute()) {
+            if (QFileInfo(name).isFile()) return name;
+            continue;
+        }
+        // Like a desktop help system given a bare name: the current directory, then the
+        // program's own; an installed game keeps its help with its other data, and reads it there.
+        const QStringList folders{QDir::currentPath(), QCoreApplication::applicationDirPath(), InstalledDataFolder()};
+        for (const QString& folder : folders) {
+            const QString candidate = QDir(folder).filePath(name);
+            if (QFileInfo(candidate).isFile()) return candidate;
+        }
     }
     return {};
 }
@@ -81,7 +101,7 @@ QString FindHelpFile(const QString& helpFile)
 void ShowHelpTopic(QWidget* parent, DialogProvider& dialogs, QPointer<THelpViewer>& viewer,
                    const QString& helpFile, const QString& topic)
 {
-    const QString path = FindHelpFile(helpFile);
+    const QString path = FindHelpFile(helpFile, PlayerLanguage());
     if (path.isEmpty()) {
         dialogs.Message(parent, MessageKind::Error, MessageButtons::Ok,
                         PlayerTexts::tr("Cannot find the help file %1.").arg(helpFile));

@@ -32,8 +32,9 @@ private:
 QString InstalledDataFolder();
 
 // Where a bare help file name is found: the current directory first, then beside the
-// executable, then in the installed share folder. Empty when none holds the file.
-QString FindHelpFile(const QString& helpFile);
+// executable, then in the installed share folder. The help in `language` ("de": Tarvolin.de.HLP
+// for Tarvolin.HLP) is looked for in all three before the file itself. Empty when none is there.
+QString FindHelpFile(const QString& helpFile, const QString& language = {});
 
 class DialogProvider;
 

@@ -8,6 +8,9 @@
 #include <QTranslator>
 #include <QVector>
 
+#include <memory>
+#include <vector>
+
 namespace tarvolin {
 
 namespace {
@@ -30,13 +33,15 @@ QString Fill(const QString& wording, const QVector<QString>& arguments)
     return text;
 }
 
-void Install(QCoreApplication& application, const QString& name, const QString& folder)
+QString loadedLanguage;
+std::vector<std::unique_ptr<QTranslator>> installed;
+
+void Install(const QString& name, const QString& folder)
 {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(name, folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name, folder)) return;
+    QCoreApplication::installTranslator(translator.get());
+    installed.push_back(std::move(translator));
 }
 
 }  // namespace
@@ -51,12 +56,19 @@ QString GameTranslationName(const std::string& language)
     return QStringLiteral("tarvolin_") + QString::fromStdString(language);
 }
 
-void LoadTranslations(QCoreApplication& application, const std::string& language)
+QString PlayerLanguage()
 {
+    return loadedLanguage;
+}
+
+void LoadTranslations(const std::string& language)
+{
+    for (const auto& translator : installed) QCoreApplication::removeTranslator(translator.get());
+    installed.clear();
+    loadedLanguage = QString::fromStdString(language);
     if (language.empty()) return;
-    Install(application, GameTranslationName(language), GameTranslationFolder());
-    Install(application, QStringLiteral("qtbase_") + QString::fromStdString(language),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Install(GameTranslationName(language), GameTranslationFolder());
+    Install(QStringLiteral("qtbase_") + loadedLanguage, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 QString Translated(const PlayerText& text)

@@ -16,8 +16,12 @@ class PlayerTexts {
 };
 
 // Installs the game's translation for `language` ("de", ...) and Qt's own for its dialogs and
-// buttons. English, the empty code, installs none: the texts are then the wordings themselves.
-void LoadTranslations(QCoreApplication& application, const std::string& language);
+// buttons, in place of those loaded before. English, the empty code, installs none: the texts
+// are then the wordings themselves. Windows made before keep the texts they were made with.
+void LoadTranslations(const std::string& language);
+
+// The language LoadTranslations last loaded: "de", ..., or empty for English.
+QString PlayerLanguage();
 
 // Where the game's translations are built in, and the name of the one for `language`.
 QString GameTranslationFolder();

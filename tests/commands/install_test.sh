@@ -30,6 +30,11 @@ cat >"$work/expected" <<END
 ./libexec/tarvolin/tarvolin-launcher
 ./share/applications/$id.desktop
 ./share/games/tarvolin/Tarvolin.HLP
+./share/games/tarvolin/Tarvolin.de.HLP
+./share/games/tarvolin/Tarvolin.es.HLP
+./share/games/tarvolin/Tarvolin.fr.HLP
+./share/games/tarvolin/Tarvolin.it.HLP
+./share/games/tarvolin/Tarvolin.nl.HLP
 ./share/games/tarvolin/animals.hwl
 ./share/games/tarvolin/countries.hwl
 ./share/games/tarvolin/fruitveg.hwl

@@ -123,6 +123,30 @@ TEST_F(HelpViewerTest, LooksInTheCurrentDirectoryThenBesideTheProgramThenInTheIn
     EXPECT_TRUE(FindHelpFile(QStringLiteral("Folder.HLP")).isEmpty());
 }
 
+TEST_F(HelpViewerTest, ThePlayersLanguageIsLookedForInEveryPlaceBeforeTheEnglishFile)
+{
+    if (!qEnvironmentVariableIsSet(kRunningAsCopy)) {
+        RunCurrentTestInACopyOfTheProgram();
+        return;
+    }
+    const QString installedGerman = QDir(InstalledDataFolder()).filePath(QStringLiteral("LookupTest.de.HLP"));
+    if (!installedGerman.startsWith(qEnvironmentVariable(kRunningAsCopy) + QLatin1Char('/')))
+        GTEST_SKIP() << "the share folder " << installedGerman.toStdString() << " lies outside the test's folder";
+    folder_.Write(kHelpName.toStdString(), HelpHtml("current"));
+    const QString english = QFileInfo(QString::fromStdString(folder_.File(kHelpName.toStdString()))).canonicalFilePath();
+
+    // The English file in the current directory gives way to the German one in the share folder.
+    WriteHelp(installedGerman, "installed German");
+    EXPECT_EQ(FindHelpFile(kHelpName, QStringLiteral("de")), installedGerman);
+    EXPECT_EQ(QFileInfo(FindHelpFile(kHelpName, QString())).canonicalFilePath(), english);
+    // A language with no help of its own gets the English.
+    EXPECT_EQ(QFileInfo(FindHelpFile(kHelpName, QStringLiteral("fr"))).canonicalFilePath(), english);
+
+    const QString germanBesideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("LookupTest.de.HLP"));
+    WriteHelp(germanBesideProgram, "German beside");
+    EXPECT_EQ(FindHelpFile(kHelpName, QStringLiteral("de")), germanBesideProgram);
+}
+
 TEST_F(HelpViewerTest, AMissingFileGivesAMessageAndNoWindow)
 {
     testing::ScriptedDialogs dialogs;
