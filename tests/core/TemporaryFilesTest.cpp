@@ -107,7 +107,7 @@ std::vector<CleanUpCase> CleanUpCases()
         {"a second link to a player's file", GameTemporaryName('g'),
          [](const TempFolder& f, const std::string& n) {
              Plain(f, "mine.hwl");
-             link(f.File("mine.hwl").c_str(), f.File(n).c_str());
+             ASSERT_EQ(link(f.File("mine.hwl").c_str(), f.File(n).c_str()), 0);
          },
          false},
         {"another user's file", GameTemporaryName('h'),
@@ -122,7 +122,7 @@ std::vector<CleanUpCase> CleanUpCases()
         {"a symbolic link to a player's file", GameTemporaryName('i'),
          [](const TempFolder& f, const std::string& n) {
              Plain(f, "notes.txt");
-             symlink("notes.txt", f.File(n).c_str());
+             ASSERT_EQ(symlink("notes.txt", f.File(n).c_str()), 0);
          },
          false},
         {"a folder", GameTemporaryName('j'), [](const TempFolder& f, const std::string& n) { mkdir(f.File(n).c_str(), 0700); },
