@@ -154,13 +154,14 @@ std::string ResolveLinks(std::string path)
     return path;
 }
 
-// Writes all of `bytes` from the start of the file, going on after short writes.
-// Returns how many bytes reached the file; `error` is the errno of a failure, or 0.
-std::size_t WriteAllAt(int fd, const std::string& bytes, int& error)
+// Writes all of `bytes` at `offset`, going on after short writes. Returns how many
+// bytes reached the file; `error` is the errno of a failure, or 0.
+std::size_t WriteAllAt(int fd, std::string_view bytes, std::size_t offset, int& error)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t count = System().WriteAt(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        const ssize_t count =
+            System().WriteAt(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
         if (count < 0) {
             if (errno == EINTR) continue;
             error = errno;
@@ -172,11 +173,61 @@ std::size_t WriteAllAt(int fd, const std::string& bytes, int& error)
     return done;
 }
 
-void WriteAll(int fd, const std::string& bytes, const std::string& path)
+// Writes lines from the start of a file, each ended by CR LF, gathered into large
+// writes; it stops at the first failure and remembers it.
+class LineWriter {
+public:
+    explicit LineWriter(int fd) : fd_(fd) { buffer_.reserve(Capacity); }
+
+    void Line(std::string_view line)
+    {
+        Append(line);
+        Append("\r\n");
+    }
+    void Flush()
+    {
+        if (error_ == 0) written_ += WriteAllAt(fd_, buffer_, written_, error_);
+        buffer_.clear();
+    }
+    std::size_t written() const { return written_; }
+    int error() const { return error_; }
+
+private:
+    static constexpr std::size_t Capacity = 1 << 20;
+    void Append(std::string_view bytes)
+    {
+        if (buffer_.size() + bytes.size() > Capacity) Flush();
+        buffer_.append(bytes);
+    }
+
+    int fd_;
+    std::string buffer_;
+    std::size_t written_ = 0;
+    int error_ = 0;
+};
+
+// Writes every line; returns how many bytes reached the file and sets `error` as WriteAllAt does.
+std::size_t WriteLines(int fd, const LineProducer& lines, int& error)
+{
+    LineWriter writer(fd);
+    lines([&](std::string_view line) { writer.Line(line); });
+    writer.Flush();
+    error = writer.error();
+    return writer.written();
+}
+
+void WriteAll(int fd, const LineProducer& lines, const std::string& path)
 {
     int error = 0;
-    WriteAllAt(fd, bytes, error);
+    WriteLines(fd, lines, error);
     if (error != 0) throw IoErrorFromErrno(error, path);
+}
+
+std::size_t SizeOf(const LineProducer& lines)
+{
+    std::size_t size = 0;
+    lines([&](std::string_view line) { size += line.size() + 2; });
+    return size;
 }
 
 std::string ReadAll(int fd, const std::string& path)
@@ -275,12 +326,12 @@ void SyncFolder(const std::string& folder, const std::string& target)
 }
 
 void ReplaceAtomically(TemporaryFile& temporary, const Target& existing, const std::string& target,
-                       const std::string& bytes)
+                       const LineProducer& lines)
 {
     // Keeping the mode and owner is a courtesy; a file we may write is replaced without it.
     fchmod(temporary.fd(), existing.exists ? (existing.info.st_mode & 07777) : NewFileMode());
     if (existing.exists) (void)!fchown(temporary.fd(), existing.info.st_uid, existing.info.st_gid);
-    WriteAll(temporary.fd(), bytes, target);
+    WriteAll(temporary.fd(), lines, target);
     if (System().Sync(temporary.fd()) != 0) throw IoErrorFromErrno(errno, target);
     // Renamed while still open and locked, so no clean-up can take it first.
     temporary.RenameTo(target);
@@ -289,13 +340,14 @@ void ReplaceAtomically(TemporaryFile& temporary, const Target& existing, const s
 }
 
 // Not safe against a crash part-way (see the top of this file); safe against errors.
-void RewriteInPlace(const std::string& target, const std::string& bytes)
+void RewriteInPlace(const std::string& target, const LineProducer& lines)
 {
+    const std::size_t size = SizeOf(lines);
     Descriptor file = OpenRegularFile(target, O_RDWR);
     const std::string old = ReadAll(file.get(), target);
     const auto oldSize = static_cast<off_t>(old.size());
 
-    if (System().Reserve(file.get(), static_cast<off_t>(std::max(bytes.size(), old.size()))) != 0) {
+    if (System().Reserve(file.get(), static_cast<off_t>(std::max(size, old.size()))) != 0) {
         const int err = errno;
         // A reservation that failed part-way may have grown the file.
         System().Truncate(file.get(), oldSize);
@@ -304,16 +356,16 @@ void RewriteInPlace(const std::string& target, const std::string& bytes)
     int err = 0;
     // How far the old bytes may have changed: what was written over them, or all of
     // them once the file was cut to the new length.
-    std::size_t changed = WriteAllAt(file.get(), bytes, err);
+    std::size_t changed = WriteLines(file.get(), lines, err);
     if (err == 0) {
         changed = old.size();
-        if (System().Truncate(file.get(), static_cast<off_t>(bytes.size())) != 0) err = errno;
+        if (System().Truncate(file.get(), static_cast<off_t>(size)) != 0) err = errno;
     }
     if (err == 0 && System().Sync(file.get()) != 0) err = errno;
     if (err != 0) {
         // Put back the old bytes that were overwritten, and the old length.
         int ignored = 0;
-        WriteAllAt(file.get(), old.substr(0, std::min(changed, old.size())), ignored);
+        WriteAllAt(file.get(), std::string_view(old).substr(0, std::min(changed, old.size())), 0, ignored);
         System().Truncate(file.get(), oldSize);
         System().Sync(file.get());
         throw IoErrorFromErrno(err, target);
@@ -325,18 +377,24 @@ void RewriteInPlace(const std::string& target, const std::string& bytes)
 
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines)
 {
+    WriteTextFile(path, [&](const std::function<void(std::string_view)>& line) {
+        for (const std::string& text : lines) line(text);
+    });
+}
+
+void WriteTextFile(const std::string& path, const LineProducer& lines)
+{
     // A write over the file-size limit must fail with an error the game reports;
     // the signal it raises by default would end the game on the spot.
     std::signal(SIGXFSZ, SIG_IGN);
     CheckPathText(path);
     const std::string target = ResolveLinks(path);
-    const std::string bytes = FormatLines(lines);
     const Target existing = ProbeTarget(target);
 
     TemporaryFile temporary(ParentFolder(target));
-    if (temporary.created()) return ReplaceAtomically(temporary, existing, target, bytes);
+    if (temporary.created()) return ReplaceAtomically(temporary, existing, target, lines);
     // A folder we may not create files in still lets us rewrite a writable file.
-    if (existing.exists) return RewriteInPlace(target, bytes);
+    if (existing.exists) return RewriteInPlace(target, lines);
     throw IoErrorFromErrno(temporary.error(), target);
 }
 

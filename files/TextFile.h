@@ -4,8 +4,10 @@
 
 #include "files/LineReader.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvolin {
@@ -41,6 +43,14 @@ private:
 // regular file is refused, and a symbolic link is replaced at its target.
 // A save that fails leaves the old bytes whole; see TextFile.cpp for how.
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+// Hands each line of a file to `line`, in order; it may be called more than once and
+// must give the same lines each time.
+using LineProducer = std::function<void(const std::function<void(std::string_view line)>& line)>;
+
+// The same, for a file too large to hold as strings: its lines are produced as they
+// are written (and once more, to size the file, when it is rewritten in place).
+void WriteTextFile(const std::string& path, const LineProducer& lines);
 
 // Removes the temporary files of replacements that a crash or power cut cut short,
 // in `folder` only. A file a running game is still writing is locked and kept.

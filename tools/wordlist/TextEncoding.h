@@ -8,6 +8,13 @@
 
 namespace tarvolin {
 
+// The character a Windows-1252 byte stands for.
+char32_t CodePointOf(unsigned char byte);
+
+// Decodes the UTF-8 character at `position` and moves past it; nothing for ill-formed
+// bytes (overlong forms, surrogates and values above U+10FFFF included).
+std::optional<char32_t> NextCodePoint(std::string_view bytes, std::size_t& position);
+
 // True when the bytes are well-formed UTF-8 (ASCII included).
 bool IsUtf8(std::string_view bytes);
 
