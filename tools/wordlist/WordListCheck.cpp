@@ -43,20 +43,31 @@ std::uint64_t ForEachGameLine(ByteSource& source, const std::function<void(const
     for (bool ended = false; !ended;) {
         const std::size_t count = source.Read(buffer.data(), buffer.size());
         if (count == 0) break;
-        for (std::size_t i = 0; i < count && !ended; ++i) {
-            const char c = buffer[i];
+        for (std::size_t i = 0; i < count && !ended;) {
             if (carriageReturnPending) {
                 carriageReturnPending = false;
-                line.carriageReturnAlone = c != '\n';
+                line.carriageReturnAlone = buffer[i] != '\n';
                 finishLine();
-                if (c == '\n') continue;
+                if (buffer[i] == '\n') ++i;
+                continue;
             }
+            // The bytes up to the next CR, LF or Ctrl+Z are plain text of the line.
+            std::size_t plain = i;
+            while (plain < count && buffer[plain] != '\r' && buffer[plain] != '\n' && buffer[plain] != CtrlZ) ++plain;
+            if (plain > i) {
+                lineHasBytes = true;
+                const std::size_t room = DefaultLineLimit - std::min(line.text.size(), DefaultLineLimit);
+                line.text.append(buffer.data() + i, std::min(plain - i, room));
+                i = plain;
+                continue;
+            }
+            const char c = buffer[i++];
             if (c == CtrlZ) {
                 ended = true;
             } else if (c == '\r') {
                 carriageReturnPending = true;
             } else {
-                line.bareLineFeed = line.bareLineFeed || c == '\n';
+                line.bareLineFeed = true;
                 lineHasBytes = true;
                 if (line.text.size() < DefaultLineLimit) line.text += c;
             }
@@ -75,6 +86,8 @@ std::uint64_t ForEachGameLine(ByteSource& source, const std::function<void(const
 // spelled out so the message stays on one line.
 std::string Quoted(const std::string& bytes)
 {
+    const auto plain = [](char c) { return c >= 0x20 && c < 0x7F; };
+    if (std::all_of(bytes.begin(), bytes.end(), plain)) return "'" + bytes + "'";
     std::string visible;
     for (char c : bytes) {
         if (static_cast<unsigned char>(c) >= 0x20) {

@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <csignal>
+#include <initializer_list>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -60,6 +61,27 @@ bool PathTaken(const std::string& path)
     return lstat(path.c_str(), &info) == 0;
 }
 
+// "FILE:LINE: " and the rest, in one write to the buffer: a list of millions of
+// repeats prints millions of these.
+void ReportAtLine(std::string_view file, std::uint64_t line, std::initializer_list<std::string_view> rest)
+{
+    static std::string report;  // kept between calls, so a report costs no allocation
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, line).ptr;
+    report.assign(file);
+    report += ':';
+    report.append(digits, static_cast<std::size_t>(end - digits));
+    report += ": ";
+    for (const std::string_view piece : rest) report += piece;
+    report += '\n';
+    fwrite_unlocked(report.data(), 1, report.size(), stderr);
+}
+
+void ReportSkipped(const SkippedWord& skipped)
+{
+    ReportAtLine(skipped.file, skipped.line, {"skipped '", skipped.word, "': ", skipped.reason});
+}
+
 // Returns the number of errors found in one list; an unreadable list counts as one.
 int CheckOne(const std::string& path)
 {
@@ -69,8 +91,7 @@ int CheckOne(const std::string& path)
         const bool isError = finding.kind == ListFinding::Kind::Error;
         errors += isError;
         warnings += !isError;
-        std::fprintf(stderr, "%s:%llu: %s: %s\n", path.c_str(), static_cast<unsigned long long>(finding.line),
-                     isError ? "error" : "warning", finding.text.c_str());
+        ReportAtLine(path, finding.line, {isError ? "error: " : "warning: ", finding.text});
     });
     try {
         InputFile list(path);
@@ -111,24 +132,6 @@ bool UsableName(const std::string& name)
         if (code < 0x20 || code == 0x7F || c == '/') return false;
     }
     return true;
-}
-
-// "FILE:LINE: skipped 'WORD': REASON", in one write to the buffer: a list of
-// millions of repeats prints as many of these.
-void ReportSkipped(const SkippedWord& skipped)
-{
-    static std::string report;  // kept between calls, so a report costs no allocation
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, skipped.line).ptr;
-    report.assign(skipped.file);
-    report += ':';
-    report.append(digits, static_cast<std::size_t>(end - digits));
-    report += ": skipped '";
-    report += skipped.word;
-    report += "': ";
-    report += skipped.reason;
-    report += '\n';
-    fwrite_unlocked(report.data(), 1, report.size(), stderr);
 }
 
 // The inputs' words into `maker`; false after reporting a file that cannot be read.
