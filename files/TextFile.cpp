@@ -206,28 +206,22 @@ private:
     int error_ = 0;
 };
 
-// Writes every line; returns how many bytes reached the file and sets `error` as WriteAllAt does.
-std::size_t WriteLines(int fd, const LineProducer& lines, int& error)
+void WriteAll(int fd, const LineProducer& lines, const std::string& path)
 {
     LineWriter writer(fd);
     lines([&](std::string_view line) { writer.Line(line); });
     writer.Flush();
-    error = writer.error();
-    return writer.written();
+    if (writer.error() != 0) throw IoErrorFromErrno(writer.error(), path);
 }
 
-void WriteAll(int fd, const LineProducer& lines, const std::string& path)
+std::string Formatted(const LineProducer& lines)
 {
-    int error = 0;
-    WriteLines(fd, lines, error);
-    if (error != 0) throw IoErrorFromErrno(error, path);
-}
-
-std::size_t SizeOf(const LineProducer& lines)
-{
-    std::size_t size = 0;
-    lines([&](std::string_view line) { size += line.size() + 2; });
-    return size;
+    std::string bytes;
+    lines([&](std::string_view line) {
+        bytes += line;
+        bytes += "\r\n";
+    });
+    return bytes;
 }
 
 std::string ReadAll(int fd, const std::string& path)
@@ -340,14 +334,16 @@ void ReplaceAtomically(TemporaryFile& temporary, const Target& existing, const s
 }
 
 // Not safe against a crash part-way (see the top of this file); safe against errors.
+// The old bytes are held to put them back, and the new ones too, so that they go out
+// in one write: only a write that fails before it begins leaves nothing to restore.
 void RewriteInPlace(const std::string& target, const LineProducer& lines)
 {
-    const std::size_t size = SizeOf(lines);
+    const std::string bytes = Formatted(lines);
     Descriptor file = OpenRegularFile(target, O_RDWR);
     const std::string old = ReadAll(file.get(), target);
     const auto oldSize = static_cast<off_t>(old.size());
 
-    if (System().Reserve(file.get(), static_cast<off_t>(std::max(size, old.size()))) != 0) {
+    if (System().Reserve(file.get(), static_cast<off_t>(std::max(bytes.size(), old.size()))) != 0) {
         const int err = errno;
         // A reservation that failed part-way may have grown the file.
         System().Truncate(file.get(), oldSize);
@@ -356,10 +352,10 @@ void RewriteInPlace(const std::string& target, const LineProducer& lines)
     int err = 0;
     // How far the old bytes may have changed: what was written over them, or all of
     // them once the file was cut to the new length.
-    std::size_t changed = WriteLines(file.get(), lines, err);
+    std::size_t changed = WriteAllAt(file.get(), bytes, 0, err);
     if (err == 0) {
         changed = old.size();
-        if (System().Truncate(file.get(), static_cast<off_t>(size)) != 0) err = errno;
+        if (System().Truncate(file.get(), static_cast<off_t>(bytes.size())) != 0) err = errno;
     }
     if (err == 0 && System().Sync(file.get()) != 0) err = errno;
     if (err != 0) {

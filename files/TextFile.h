@@ -44,12 +44,11 @@ private:
 // A save that fails leaves the old bytes whole; see TextFile.cpp for how.
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
 
-// Hands each line of a file to `line`, in order; it may be called more than once and
-// must give the same lines each time.
+// Hands each line of a file to `line`, in order.
 using LineProducer = std::function<void(const std::function<void(std::string_view line)>& line)>;
 
 // The same, for a file too large to hold as strings: its lines are produced as they
-// are written (and once more, to size the file, when it is rewritten in place).
+// are written. A file rewritten in place (see TextFile.cpp) is still held whole.
 void WriteTextFile(const std::string& path, const LineProducer& lines);
 
 // Removes the temporary files of replacements that a crash or power cut cut short,
