@@ -48,7 +48,7 @@ expect 1 "no playable word writes nothing" "$tool" Pets "$work/empty.txt" -o "$w
 expect 1 "a name with a slash is refused" "$tool" "a/b" "$work/pets.txt" -o "$work/new.hwl"
 expect 2 "no output named" "$tool" Pets "$work/pets.txt"
 expect 2 "an unknown option" "$tool" --frobnicate
-for bad in "" 0 19 -3 3x abc 007 " 3"; do
+for bad in "" 0 19 -3 +3 3x abc " 3" 99999999999999999999999; do
     expect 2 "--min-length '$bad'" "$tool" Pets "$work/pets.txt" -o "$work/new.hwl" --min-length "$bad"
 done
 expect 2 "--min-length without a number" "$tool" Pets "$work/pets.txt" -o "$work/new.hwl" --min-length

@@ -200,9 +200,9 @@ int Fail(const std::string& message)
 // A number of letters from 1 to the game's longest word.
 std::optional<std::size_t> LetterCount(const std::string& text)
 {
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const std::size_t count = std::stoul(text);
+    std::size_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     if (count < 1 || count > static_cast<std::size_t>(MaxWordLength)) return std::nullopt;
     return count;
 }
