@@ -177,7 +177,7 @@ std::size_t WriteAllAt(int fd, std::string_view bytes, std::size_t offset, int& 
 // writes; it stops at the first failure and remembers it.
 class LineWriter {
 public:
-    explicit LineWriter(int fd) : fd_(fd) { buffer_.reserve(Capacity); }
+    explicit LineWriter(int fd) : fd_(fd) {}
 
     void Line(std::string_view line)
     {
