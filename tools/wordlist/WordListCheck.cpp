@@ -8,6 +8,8 @@
 #include "tools/wordlist/WordStore.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 #include <memory>
 
 namespace tarvolin {
@@ -26,8 +28,9 @@ struct GameLine {
 
 // Splits bytes into the game's lines: a line ends at a carriage return, a line feed
 // right after it belongs to that end, a bare line feed stays inside the line, and
-// Ctrl+Z ends the text. Returns the number of lines.
-std::uint64_t ForEachGameLine(ByteSource& source, const std::function<void(const GameLine&)>& visit)
+// Ctrl+Z ends the text. Returns the number of lines. Without `keepText` the lines
+// are only counted.
+std::uint64_t ForEachGameLine(ByteSource& source, bool keepText, const std::function<void(const GameLine&)>& visit)
 {
     GameLine line;
     std::uint64_t lines = 0;
@@ -36,7 +39,8 @@ std::uint64_t ForEachGameLine(ByteSource& source, const std::function<void(const
     const auto finishLine = [&] {
         line.number = ++lines;
         visit(line);
-        line = GameLine{};
+        line.text.clear();
+        line.bareLineFeed = line.carriageReturnAlone = false;
         lineHasBytes = false;
     };
     std::vector<char> buffer(64 * 1024);
@@ -57,7 +61,7 @@ std::uint64_t ForEachGameLine(ByteSource& source, const std::function<void(const
             if (plain > i) {
                 lineHasBytes = true;
                 const std::size_t room = DefaultLineLimit - std::min(line.text.size(), DefaultLineLimit);
-                line.text.append(buffer.data() + i, std::min(plain - i, room));
+                if (keepText) line.text.append(buffer.data() + i, std::min(plain - i, room));
                 i = plain;
                 continue;
             }
@@ -69,7 +73,7 @@ std::uint64_t ForEachGameLine(ByteSource& source, const std::function<void(const
             } else {
                 line.bareLineFeed = true;
                 lineHasBytes = true;
-                if (line.text.size() < DefaultLineLimit) line.text += c;
+                if (keepText && line.text.size() < DefaultLineLimit) line.text += c;
             }
         }
     }
@@ -100,27 +104,37 @@ std::string Quoted(const std::string& bytes)
     return "'" + Utf8FromWindows1252(visible) + "'";
 }
 
-std::string UpperCased(std::string word)
-{
-    for (char& c : word) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return word;
-}
-
 }  // namespace
 
 struct ListChecker::State {
     std::function<void(const ListFinding&)> report;
     std::uint64_t lineCount = 0;
     WordStore firstSeen;
+    // Refilled for every finding and line, so that a list of millions of repeats
+    // costs no allocation per line.
+    ListFinding finding{ListFinding::Kind::Error, 0, {}};
+    std::string played;
 
-    void Error(std::uint64_t line, std::string text) { report({ListFinding::Kind::Error, line, std::move(text)}); }
-    void Warning(std::uint64_t line, std::string text) { report({ListFinding::Kind::Warning, line, std::move(text)}); }
+    void Report(ListFinding::Kind kind, std::uint64_t line, std::initializer_list<std::string_view> text)
+    {
+        finding.kind = kind;
+        finding.line = line;
+        finding.text.clear();
+        for (const std::string_view piece : text) finding.text += piece;
+        report(finding);
+    }
+    void Error(std::uint64_t line, std::initializer_list<std::string_view> text)
+    {
+        Report(ListFinding::Kind::Error, line, text);
+    }
+    void Warning(std::uint64_t line, std::initializer_list<std::string_view> text)
+    {
+        Report(ListFinding::Kind::Warning, line, text);
+    }
 
     void CheckTag(const std::string& tag)
     {
-        if (tag != "HWL") Error(2, "the tag line is " + Quoted(tag) + ", not 'HWL'");
+        if (tag != "HWL") Error(2, {"the tag line is ", Quoted(tag), ", not 'HWL'"});
     }
 
     void CheckCount(const std::string& countText)
@@ -129,35 +143,37 @@ struct ListChecker::State {
         try {
             const int count = IntegerFromText(countText);
             if (count < 0 || static_cast<std::uint64_t>(count) != wordLines)
-                Error(3, "the count is " + std::to_string(count) + " but " + std::to_string(wordLines) +
-                             " word lines follow");
+                Error(3, {"the count is ", std::to_string(count), " but ", std::to_string(wordLines), " word lines follow"});
         } catch (const ConversionError& error) {
-            Error(3, Utf8FromWindows1252(error.what()));
+            Error(3, {Utf8FromWindows1252(error.what())});
         }
     }
 
     void CheckWord(const std::string& word, std::uint64_t line)
     {
-        const std::string played = UpperCased(word);
+        played.assign(word);
+        for (char& c : played) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
         if (played.empty()) {
-            Error(line, "an empty word, which can only be lost");
+            Error(line, {"an empty word, which can only be lost"});
             return;
         }
         if (!std::all_of(played.begin(), played.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-            Error(line, Quoted(word) + " cannot be won: only the letters A to Z can be guessed");
+            Error(line, {Quoted(word), " cannot be won: only the letters A to Z can be guessed"});
         if (played.size() > static_cast<std::size_t>(MaxWordLength))
-            Error(line, Quoted(word) + " has " + std::to_string(played.size()) +
-                            " characters; the game plays only the first " + std::to_string(MaxWordLength));
-        if (played != word) Warning(line, Quoted(word) + " is not in upper case; the game plays it as " + Quoted(played));
+            Error(line, {Quoted(word), " has ", std::to_string(played.size()), " characters; the game plays only the first ",
+                         std::to_string(MaxWordLength)});
+        if (played != word) Warning(line, {Quoted(word), " is not in upper case; the game plays it as ", Quoted(played)});
         if (const auto seen = firstSeen.Insert(played, {0, line}))
-            Warning(line, Quoted(played) + " repeats line " + std::to_string(seen->line));
+            Warning(line, {Quoted(played), " repeats line ", std::to_string(seen->line)});
     }
 
     void CheckLine(const GameLine& line)
     {
         if (line.bareLineFeed)
-            Error(line.number, "a line feed without a carriage return; the game reads it as part of the line");
-        if (line.carriageReturnAlone) Error(line.number, "the line ends in a carriage return alone");
+            Error(line.number, {"a line feed without a carriage return; the game reads it as part of the line"});
+        if (line.carriageReturnAlone) Error(line.number, {"the line ends in a carriage return alone"});
         switch (line.number) {
         case 1: break;  // the name: the game takes any text
         case 2: CheckTag(line.text); break;
@@ -176,12 +192,12 @@ ListChecker::~ListChecker() = default;
 
 void ListChecker::CountLines(ByteSource& list)
 {
-    state_->lineCount = ForEachGameLine(list, [](const GameLine&) {});
+    state_->lineCount = ForEachGameLine(list, false, [](const GameLine&) {});
 }
 
 void ListChecker::Check(ByteSource& list)
 {
-    const std::uint64_t read = ForEachGameLine(list, [&](const GameLine& line) { state_->CheckLine(line); });
+    const std::uint64_t read = ForEachGameLine(list, true, [&](const GameLine& line) { state_->CheckLine(line); });
     // The game reads missing lines as empty ones.
     if (read < 2) state_->CheckTag("");
     if (read < 3) state_->CheckCount("");
