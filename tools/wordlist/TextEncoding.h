@@ -1,5 +1,5 @@
 // The two encodings a plain word file may use, UTF-8 and Windows-1252, and the
-// conversions between them that the word-list maker needs for names and messages.
+// conversions between them that the word-list maker needs for names, messages and folding.
 #pragma once
 
 #include <optional>

@@ -9,8 +9,8 @@
 
 #include <charconv>
 #include <csignal>
-#include <initializer_list>
 #include <cstdio>
+#include <initializer_list>
 #include <new>
 #include <optional>
 #include <string>
