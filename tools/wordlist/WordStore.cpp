@@ -29,9 +29,31 @@ std::uint64_t HashOf(std::string_view word)
     return hash;
 }
 
-std::uint64_t TagOf(std::uint64_t hash)
+// For a hash and for a slot's entry alike: the tag bits.
+std::uint64_t TagOf(std::uint64_t bits)
 {
-    return hash & ~OffsetMask;
+    return bits & ~OffsetMask;
+}
+
+// The words are spread over many small tables, so that growing one copies a sliver of
+// the slots, never all of them at once.
+constexpr std::size_t TableCount = 256;
+
+std::size_t TableOf(std::uint64_t hash)
+{
+    return static_cast<std::size_t>(hash >> 32) % TableCount;
+}
+
+// From the tag bits alone, of a hash or of an entry, so that growing a table never
+// reads the words again. Any size works, since the tables grow by a quarter.
+std::size_t FirstSlot(std::uint64_t bits, std::size_t slots)
+{
+    return static_cast<std::size_t>(static_cast<std::uint32_t>(bits >> OffsetBits) % slots);
+}
+
+std::size_t NextSlot(std::size_t slot, std::size_t slots)
+{
+    return slot + 1 == slots ? 0 : slot + 1;
 }
 
 void PutNumber(char*& out, std::uint64_t value)
@@ -57,7 +79,10 @@ constexpr std::size_t MaxNumberBytes = 10;
 
 }  // namespace
 
-WordStore::WordStore() : slots_(1024, 0) {}
+WordStore::WordStore() : tables_(TableCount)
+{
+    for (Table& table : tables_) table.slots.assign(16, 0);
+}
 
 WordStore::Record WordStore::RecordAt(std::uint64_t offset) const
 {
@@ -96,38 +121,37 @@ std::optional<WordPlace> WordStore::Insert(std::string_view word, WordPlace plac
 {
     const std::uint64_t hash = HashOf(word);
     const std::uint64_t tag = TagOf(hash);
-    std::size_t mask = slots_.size() - 1;
-    std::size_t slot = hash & mask;
-    for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
-        if (TagOf(slots_[slot]) != tag) continue;
-        const Record kept = RecordAt((slots_[slot] & OffsetMask) - 1);
+    Table& table = tables_[TableOf(hash)];
+    std::size_t slot = FirstSlot(hash, table.slots.size());
+    for (; table.slots[slot] != 0; slot = NextSlot(slot, table.slots.size())) {
+        if (TagOf(table.slots[slot]) != tag) continue;
+        const Record kept = RecordAt((table.slots[slot] & OffsetMask) - 1);
         if (kept.word == word) return kept.place;
     }
-    // Grown before the table is three quarters full, so probes stay short; the slot is
-    // looked for again in the larger table.
-    if ((size_ + 1) * 4 > slots_.size() * 3) {
-        Grow();
-        mask = slots_.size() - 1;
-        for (slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+    // Grown by a quarter before it is nine tenths full: the tags keep the long probes of
+    // a full table cheap, and the small steps keep the free slots few.
+    if ((table.used + 1) * 10 > table.slots.size() * 9) {
+        Grow(table);
+        for (slot = FirstSlot(hash, table.slots.size()); table.slots[slot] != 0;
+             slot = NextSlot(slot, table.slots.size())) {
         }
     }
-    slots_[slot] = tag | (Append(word, place) + 1);
+    table.slots[slot] = tag | (Append(word, place) + 1);
+    ++table.used;
     ++size_;
     return std::nullopt;
 }
 
-void WordStore::Grow()
+void WordStore::Grow(Table& table)
 {
-    std::vector<std::uint64_t> larger(slots_.size() * 2, 0);
-    const std::size_t mask = larger.size() - 1;
-    for (const std::uint64_t entry : slots_) {
+    std::vector<std::uint64_t> larger(table.slots.size() + table.slots.size() / 4, 0);
+    for (const std::uint64_t entry : table.slots) {
         if (entry == 0) continue;
-        const Record kept = RecordAt((entry & OffsetMask) - 1);
-        std::size_t slot = HashOf(kept.word) & mask;
-        while (larger[slot] != 0) slot = (slot + 1) & mask;
+        std::size_t slot = FirstSlot(entry, larger.size());
+        while (larger[slot] != 0) slot = NextSlot(slot, larger.size());
         larger[slot] = entry;
     }
-    slots_ = std::move(larger);
+    table.slots = std::move(larger);
 }
 
 void WordStore::ForEach(const std::function<void(std::string_view word)>& visit) const

@@ -20,9 +20,11 @@ struct WordPlace {
 };
 
 // The words sit one after another in large blocks, each with its length and place;
-// a hash table of their offsets finds them again. Nothing is ever removed, and no
-// block moves once filled, so the memory is about the words' bytes plus eight bytes
-// per table slot. Throws std::bad_alloc when memory runs out.
+// hash tables of their offsets find them again. Nothing is ever removed, and no block
+// moves once filled. A word costs its bytes, its length and place (a few bytes), and
+// nine to eleven bytes of table, at any number of words: the tables are many and
+// small and grow by a quarter, so no growth doubles the memory or copies all of it.
+// Throws std::bad_alloc when memory runs out.
 class WordStore {
 public:
     // The longest word kept; a longer one throws std::length_error.
@@ -44,11 +46,15 @@ private:
     };
     Record RecordAt(std::uint64_t offset) const;
     std::uint64_t Append(std::string_view word, WordPlace place);
-    void Grow();
+    struct Table {
+        std::vector<std::uint64_t> slots;  // 0, or a tag and 1 + a record's offset
+        std::size_t used = 0;
+    };
+    void Grow(Table& table);
 
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::vector<std::size_t> blockSizes_;  // the bytes in use in each block
-    std::vector<std::uint64_t> slots_;     // 0, or a tag and 1 + a record's offset
+    std::vector<Table> tables_;
     std::uint64_t size_ = 0;
 };
 
