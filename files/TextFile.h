@@ -6,8 +6,10 @@
 // RemoveLeftoverTemporaryFiles, for the start-up that clears what a cut-short save left.
 #include "files/TemporaryFile.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvolin {
@@ -51,6 +53,14 @@ private:
 // long enough to make a game's save give up waiting).
 enum class FolderLocking { ByCaller, AroundTheRename };
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
+                   FolderLocking locking = FolderLocking::ByCaller);
+
+// Hands each line of a file to `line`, in order.
+using LineProducer = std::function<void(const std::function<void(std::string_view line)>& line)>;
+
+// The same, for a file too large to hold as strings: its lines are produced as they
+// are written. A file rewritten in place (see TextFile.cpp) is still held whole.
+void WriteTextFile(const std::string& path, const LineProducer& lines,
                    FolderLocking locking = FolderLocking::ByCaller);
 
 }  // namespace tarvolin
