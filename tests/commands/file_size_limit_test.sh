@@ -11,6 +11,7 @@ cd "$work" || exit 1
 
 # The plug-in loader's messages make sure there is more to write than the limit allows; the
 # runtime folder is set so that the toolkit makes none of its own outside this folder.
+: >"$work/err"
 XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen QT_DEBUG_PLUGINS=1 \
     prlimit --fsize=50:50 "$game" >/dev/null 2>"$work/err" &
 pid=$!
@@ -30,6 +31,6 @@ if ! alive; then
     exit 1
 fi
 kill "$pid"
-wait "$pid"
+wait "$pid" 2>/dev/null
 [ "$(size)" -eq 50 ] || { echo "FAIL: standard error held $(size) bytes, not the 50 the limit allows"; exit 1; }
 echo "all passed"
