@@ -81,12 +81,16 @@ std::size_t ReadSome(int fd, char* buffer, std::size_t size, const std::string& 
 
 class TextFileReader::FileSource : public ByteSource {
 public:
-    FileSource(Descriptor file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
+    FileSource(Descriptor file, std::string path, bool fingerprinted)
+        : file_(std::move(file)), path_(std::move(path))
+    {
+        if (fingerprinted) fingerprint_.emplace(FileFingerprint{.exists = true});
+    }
 
     std::size_t Read(char* buffer, std::size_t size) override
     {
         const std::size_t count = ReadSome(file_.get(), buffer, size, path_);
-        fingerprint_.Add(buffer, count);
+        if (fingerprint_) fingerprint_->Add(buffer, count);
         return count;
     }
     void Close() { file_.Close(path_); }
@@ -94,17 +98,20 @@ public:
     {
         char rest[16 * 1024];
         while (Read(rest, sizeof rest) > 0) {}
-        return fingerprint_;
+        return fingerprint_.value();
     }
 
 private:
     Descriptor file_;
     std::string path_;
-    FileFingerprint fingerprint_{.exists = true};
+    // Only for the files whose change matters: digesting every byte would slow the draw
+    // through a long list.
+    std::optional<FileFingerprint> fingerprint_;
 };
 
-TextFileReader::TextFileReader(const std::string& path)
-    : source_(std::make_unique<FileSource>(OpenRegularFile(path, O_RDONLY), path)),
+TextFileReader::TextFileReader(const std::string& path, Fingerprinting fingerprinting)
+    : source_(std::make_unique<FileSource>(OpenRegularFile(path, O_RDONLY), path,
+                                           fingerprinting == Fingerprinting::Kept)),
       lines_(std::make_unique<LineReader>(*source_))
 {
 }

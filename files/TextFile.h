@@ -20,7 +20,9 @@ namespace tarvolin {
 // reader goes out of scope, also when an exception passes.
 class TextFileReader {
 public:
-    explicit TextFileReader(const std::string& path);
+    // Kept: every byte read is digested, so that Fingerprint() can tell what the file held.
+    enum class Fingerprinting { None, Kept };
+    explicit TextFileReader(const std::string& path, Fingerprinting fingerprinting = Fingerprinting::None);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
@@ -31,6 +33,7 @@ public:
     void SkipLine() { lines_->SkipLine(); }
     void SkipLines(std::uint64_t count) { lines_->SkipLines(count); }
     // What the whole file holds, the bytes not read yet included: reads on to its end.
+    // Only for a reader opened with Fingerprinting::Kept.
     FileFingerprint Fingerprint();
     // Closes now and reports a failure to close; the destructor then does nothing.
     void Close();
