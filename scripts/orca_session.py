@@ -71,8 +71,11 @@ class Desktop:
         time.sleep(1)
         self._spawn([ORCA_PYTHON, "-c", ORCA_LAUNCHER, self.log_path],
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # Orca is ready once it has said so.
-        self.wait_for_speech(lambda said: True, timeout=30)
+        # Orca is ready once it has said so; a start that hangs (it can, when the machine is busy)
+        # is reported rather than taken for silence.
+        if not self.wait_for_speech(lambda said: "Screen reader on" in said, timeout=60):
+            self.keep = True
+            raise RuntimeError(f"Orca did not start; its log is kept in {self.log_path}")
         self.settle()
 
     def _spawn(self, command, **kwargs):
