@@ -3,7 +3,7 @@
 
 From the first start in an empty folder holding a one-word list: the list chosen by typing its
 name in the file dialog and Enter, again and again, each time counting whether the main window
-is heard afterwards; Help opened and read with the arrow keys; Go! by its key from the Wordlist
+is heard afterwards (and, if asked, chosen from the dialog's file list by Tab and Enter); Help opened and read with the arrow keys; Go! by its key from the Wordlist
 button; the letter pressed for every word of the series; at the end the name typed, the
 high-score table read with flat review and the entry saved with Enter. Run by orca-play.sh
 inside dbus-run-session.
@@ -26,6 +26,7 @@ PLAYER = "Player"
 WHERE_AM_I = "KP_Enter"
 REVIEW_CURRENT_LINE = "KP_Up"
 REVIEW_NEXT_LINE = "KP_Prior"
+REVIEW_TOP_LINE = "Insert+KP_Home"
 
 
 def show(step, said):
@@ -51,23 +52,33 @@ def tab_to(desktop, name, tries=40):
     return said, False
 
 
-def choose_list_by_typed_name(desktop, attempt):
-    """Wordlist (W), Yes to the question once a list is current, the name typed and Enter.
-    True when the main window is heard afterwards and Where Am I finds the focus."""
+def choose_list(desktop, attempt, from_file_list=False):
+    """Wordlist (W), Yes to the question once a list is current, then the list's name typed and
+    Enter, or Tab to the list's row in the dialog's file list and Enter. True when the main
+    window is heard afterwards and Where Am I finds the focus."""
+    how = "Tab to the file list" if from_file_list else f"'{LIST_FILE}' typed"
     desktop.key("w")
     if attempt > 1:
         desktop.wait_for_speech(lambda said: "Are you sure" in said, timeout=5)
         desktop.key("Return")  # Yes
     opened = desktop.heard()
-    desktop.type(LIST_FILE)
+    show(f"choice {attempt}: Wordlist opens the dialog", opened)
+    if from_file_list:
+        said, found = tab_to(desktop, LIST_FILE, tries=20)
+        show(f"choice {attempt}: {how}", said)
+        if not found:
+            print("   -> the list's row was never named")
+            desktop.key("Escape")
+            return False
+    else:
+        desktop.type(LIST_FILE)
     desktop.key("Return")
     desktop.settle(quiet=1.0)
     closed = desktop.heard()
     desktop.key(WHERE_AM_I)
     where = desktop.heard()
     heard = contains(closed, MAIN_TITLE) and bool(where) and not contains(where, LOST)
-    show(f"choice {attempt}: Wordlist opens the dialog", opened)
-    show(f"choice {attempt}: '{LIST_FILE}' typed and Enter", closed)
+    show(f"choice {attempt}: {how} and Enter", closed)
     show(f"choice {attempt}: Where Am I", where)
     print(f"   -> {'heard' if heard else 'NOT HEARD'}")
     return heard
@@ -115,9 +126,14 @@ def end_of_series(desktop, folder):
     show("high-score window: Where Am I", desktop.heard())
     desktop.key(REVIEW_CURRENT_LINE)
     show("high-score window: flat review, current line", desktop.heard())
+    desktop.key(REVIEW_TOP_LINE)
+    show("high-score window: flat review, top line", desktop.heard())
     for line in range(12):
         desktop.key(REVIEW_NEXT_LINE)
-        show(f"high-score window: flat review, next line ({line + 1})", desktop.heard())
+        said = desktop.heard()
+        show(f"high-score window: flat review, next line ({line + 1})", said)
+        if contains(said, "Save and Close"):
+            break
     desktop.key("Return")
     desktop.settle(quiet=1.0)
     show("high-score window: Enter", desktop.heard())
@@ -131,6 +147,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", required=True, help="the built game")
     parser.add_argument("--choices", type=int, default=10, help="how often the list is chosen by typed name")
+    parser.add_argument("--from-file-list", type=int, default=0,
+                        help="how often it is chosen after that from the dialog's file list")
     parser.add_argument("--words", type=int, default=50, help="words to play (50 ends a series)")
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder with Orca's log")
     args = parser.parse_args()
@@ -148,8 +166,12 @@ def main():
         desktop.settle(quiet=1.0)
         show("first start", desktop.heard())
 
-        heard = sum(choose_list_by_typed_name(desktop, attempt) for attempt in range(1, args.choices + 1))
+        heard = sum(choose_list(desktop, attempt) for attempt in range(1, args.choices + 1))
         print(f"== the main window was heard after {heard} of {args.choices} choices by typed name")
+        listed = sum(choose_list(desktop, args.choices + attempt, from_file_list=True)
+                     for attempt in range(1, args.from_file_list + 1))
+        if args.from_file_list:
+            print(f"== the main window was heard after {listed} of {args.from_file_list} choices from the file list")
 
         read_help(desktop)
         desktop.key(WHERE_AM_I)
@@ -170,7 +192,8 @@ def main():
             print("== the game has ended: " + game.stderr.read().decode(errors="replace"))
         if args.keep:
             print(f"== Orca's log: {desktop.log_path}")
-        return 0 if heard == args.choices and (args.words != 50 or saved) else 1
+        all_heard = heard == args.choices and listed == args.from_file_list
+        return 0 if all_heard and (args.words != 50 or saved) else 1
     finally:
         desktop.close()
 

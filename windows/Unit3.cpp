@@ -4,6 +4,7 @@
 #include "game/Events.h"
 #include "windows/CaptionText.h"
 #include "windows/Dialogs.h"
+#include "windows/EnterKey.h"
 #include "windows/ErrorReportingApplication.h"
 #include "windows/StringGrid.h"
 #include "windows/TextCodec.h"
@@ -111,18 +112,13 @@ void TForm3::showEvent(QShowEvent* event)
 
 void TForm3::keyPressEvent(QKeyEvent* event)
 {
-    // As in the main window, Enter presses the focused push button, and nothing with a modifier
-    // held. The button is no default button, whose frame would change the window's look.
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        const Qt::KeyboardModifiers held =
-            event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        if (held == Qt::NoModifier && focused && focused->isEnabled()) focused->click();
+    // The button is no default button, whose frame would change the window's look; Enter
+    // presses it while it has the focus. Escape still closes the window without saving.
+    if (!IsEnter(*event)) {
+        QDialog::keyPressEvent(event);
         return;
     }
-    // Escape still closes the window without saving.
-    QDialog::keyPressEvent(event);
+    if (QPushButton* focused = IsPlainEnter(*event) ? FocusedButton(*this) : nullptr) focused->click();
 }
 
 }  // namespace tarvolin
