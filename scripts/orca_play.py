@@ -40,14 +40,14 @@ def contains(said, text):
     return any(text in utterance for utterance in said)
 
 
-def tab_to(desktop, name, tries=40):
-    """Tab until Orca names `name`; everything heard on the way."""
+def tab_to(desktop, name, tries=40, unless=None):
+    """Tab until Orca names `name` (and not `unless`) for one Tab; everything heard on the way."""
     said = []
     for _ in range(tries):
         desktop.key("Tab")
         heard = desktop.heard()
         said += heard
-        if contains(heard, name):
+        if contains(heard, name) and not (unless and contains(heard, unless)):
             return said, True
     return said, False
 
@@ -64,7 +64,8 @@ def choose_list(desktop, attempt, from_file_list=False):
     opened = desktop.heard()
     show(f"choice {attempt}: Wordlist opens the dialog", opened)
     if from_file_list:
-        said, found = tab_to(desktop, LIST_FILE, tries=20)
+        # Named as the file list's focused row, not as the name field's text.
+        said, found = tab_to(desktop, LIST_FILE, tries=20, unless="File name")
         show(f"choice {attempt}: {how}", said)
         if not found:
             print("   -> the list's row was never named")

@@ -23,7 +23,8 @@ bool IsWildcard(const QString& name)
 
 // The dialog's file list, reached from the keyboard, only marks its first row as current: with a
 // single file the arrows move nowhere, a screen reader never names it and Enter chooses nothing.
-// Selecting the current row as the list takes the focus makes it spoken and chosen by Enter.
+// Once the list has the focus, its current row is made current anew and selected: spoken as the
+// focused row, and chosen by Enter.
 class SelectCurrentFileOnFocus final : public QObject {
 public:
     using QObject::QObject;
@@ -32,7 +33,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
-            if (auto* view = qobject_cast<QAbstractItemView*>(watched)) SelectCurrentRow(*view);
+            // After the focus has arrived: a row made current before it is not spoken.
+            if (auto* view = qobject_cast<QAbstractItemView*>(watched))
+                QMetaObject::invokeMethod(view, [view] { SelectCurrentRow(*view); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -41,11 +44,13 @@ private:
     static void SelectCurrentRow(QAbstractItemView& view)
     {
         QItemSelectionModel* selection = view.selectionModel();
-        if (!selection || selection->hasSelection() || !view.model()) return;
+        if (!view.hasFocus() || !selection || selection->hasSelection() || !view.model()) return;
         QModelIndex row = view.currentIndex();
         if (!row.isValid()) row = view.model()->index(0, 0, view.rootIndex());
-        if (row.isValid())
-            selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (!row.isValid()) return;
+        // The view tells a screen reader of its focused row only when the current row changes.
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 };
 

@@ -168,8 +168,10 @@ TEST_F(ChoosingAListFromTheKeyboard, EnterInTheFileListChoosesTheOnlyFileAfterTa
         ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 1; }))
             << "rows: " << files->model()->rowCount(root);
         files->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return files->selectionModel()->hasSelection(); }));
         const QModelIndexList selected = files->selectionModel()->selectedRows();
         if (selected.size() == 1) selectedWhenFocused = selected.first().data().toString();
+        EXPECT_EQ(files->currentIndex(), selected.value(0)) << "the selected row is the focused one";
         QTest::keyClick(files, Qt::Key_Return);
     });
     EXPECT_EQ(selectedWhenFocused, "animals.hwl");
