@@ -138,7 +138,7 @@ TEST_F(ChoosingAListFromTheKeyboard, ANameTypedInTheNameFieldAndEnterChooseTheLi
     for (const auto& way : ways) {
         SCOPED_TRACE(way.how);
         QDir::setCurrent(QString::fromStdString(folder_.path()));
-        state_.NoWordList = true;
+        state_.NoWordList = true;  // each choice as the first: no question before the dialog
         bool completes = true;
         PressWordlist([&](QFileDialog& dialog) {
             auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
