@@ -23,7 +23,10 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s?(?:\{.*|\[\{.*)$")
 ORCA_PYTHON = "/usr/bin/python3"
 
 # Runs /usr/bin/orca with its debug file opened line-buffered, so the log can be read while
-# Orca runs. Orca opens the file itself with a plain open(path, 'w').
+# Orca runs (Orca opens the file itself with a plain open(path, 'w')). Orca refuses to start while
+# another process of the user is named "orca", and names itself so: runs in other sessions of the
+# same user would stop each other. This one skips that check and keeps its own process name; it
+# never stops another Orca.
 ORCA_LAUNCHER = """
 import builtins, runpy, sys
 log = sys.argv[1]
@@ -34,7 +37,10 @@ def open_line_buffered(file, mode='r', buffering=-1, *args, **kwargs):
     return plain_open(file, mode, buffering, *args, **kwargs)
 builtins.open = open_line_buffered
 sys.argv = ['/usr/bin/orca', '-d', 'braille', '-d', 'braille-monitor', '--debug-file', log]
-runpy.run_path('/usr/bin/orca', run_name='__main__')
+orca = runpy.run_path('/usr/bin/orca', run_name='orca_launcher')
+orca['main'].__globals__['otherOrcas'] = lambda: []
+orca['main'].__globals__['setProcessName'] = lambda name: None
+sys.exit(orca['main']())
 """
 
 
