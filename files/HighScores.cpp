@@ -69,7 +69,7 @@ std::vector<std::string> HighScoreLines(const THighScoreTable& table)
 
 FileFingerprint ReadHighScoreFile(const std::string& path, THighScoreTable& table)
 {
-    TextFileReader file(path);
+    TextFileReader file(path, TextFileReader::Fingerprinting::Kept);
     ParseHighScores(file.Lines(), table);
     const FileFingerprint read = file.Fingerprint();
     file.Close();

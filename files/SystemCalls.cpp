@@ -13,6 +13,7 @@ namespace tarvolin {
 
 int SystemCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 ssize_t SystemCalls::Read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
+off_t SystemCalls::Seek(int fd, off_t offset, int whence) { return ::lseek(fd, offset, whence); }
 ssize_t SystemCalls::WriteAt(int fd, const void* buffer, std::size_t size, off_t offset)
 {
     return ::pwrite(fd, buffer, size, offset);

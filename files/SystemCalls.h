@@ -18,6 +18,8 @@ public:
 
     virtual int Open(const char* path, int flags, mode_t mode = 0);
     virtual ssize_t Read(int fd, void* buffer, std::size_t size);
+    // lseek.
+    virtual off_t Seek(int fd, off_t offset, int whence);
     virtual ssize_t WriteAt(int fd, const void* buffer, std::size_t size, off_t offset);
     // posix_fallocate, but failing with -1 and errno like the others.
     virtual int Reserve(int fd, off_t size);

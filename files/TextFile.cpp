@@ -81,12 +81,16 @@ std::size_t ReadSome(int fd, char* buffer, std::size_t size, const std::string& 
 
 class TextFileReader::FileSource : public ByteSource {
 public:
-    FileSource(Descriptor file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
+    FileSource(Descriptor file, std::string path, bool fingerprinted)
+        : file_(std::move(file)), path_(std::move(path))
+    {
+        if (fingerprinted) fingerprint_.emplace(FileFingerprint{.exists = true});
+    }
 
     std::size_t Read(char* buffer, std::size_t size) override
     {
         const std::size_t count = ReadSome(file_.get(), buffer, size, path_);
-        fingerprint_.Add(buffer, count);
+        if (fingerprint_) fingerprint_->Add(buffer, count);
         return count;
     }
     void Close() { file_.Close(path_); }
@@ -94,17 +98,20 @@ public:
     {
         char rest[16 * 1024];
         while (Read(rest, sizeof rest) > 0) {}
-        return fingerprint_;
+        return fingerprint_.value();
     }
 
 private:
     Descriptor file_;
     std::string path_;
-    FileFingerprint fingerprint_{.exists = true};
+    // Only for the files whose change matters: digesting every byte would slow the draw
+    // through a long list.
+    std::optional<FileFingerprint> fingerprint_;
 };
 
-TextFileReader::TextFileReader(const std::string& path)
-    : source_(std::make_unique<FileSource>(OpenRegularFile(path, O_RDONLY), path)),
+TextFileReader::TextFileReader(const std::string& path, Fingerprinting fingerprinting)
+    : source_(std::make_unique<FileSource>(OpenRegularFile(path, O_RDONLY), path,
+                                           fingerprinting == Fingerprinting::Kept)),
       lines_(std::make_unique<LineReader>(*source_))
 {
 }
@@ -142,13 +149,14 @@ std::string ResolveLinks(std::string path)
     return path;
 }
 
-// Writes all of `bytes` from the start of the file, going on after short writes.
-// Returns how many bytes reached the file; `error` is the errno of a failure, or 0.
-std::size_t WriteAllAt(int fd, const std::string& bytes, int& error)
+// Writes all of `bytes` at `offset`, going on after short writes. Returns how many
+// bytes reached the file; `error` is the errno of a failure, or 0.
+std::size_t WriteAllAt(int fd, std::string_view bytes, std::size_t offset, int& error)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t count = System().WriteAt(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        const ssize_t count =
+            System().WriteAt(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
         if (count < 0) {
             if (errno == EINTR) continue;
             error = errno;
@@ -160,11 +168,55 @@ std::size_t WriteAllAt(int fd, const std::string& bytes, int& error)
     return done;
 }
 
-void WriteAll(int fd, const std::string& bytes, const std::string& path)
+// Writes lines from the start of a file, each ended by CR LF, gathered into large
+// writes; it stops at the first failure and remembers it.
+class LineWriter {
+public:
+    explicit LineWriter(int fd) : fd_(fd) {}
+
+    void Line(std::string_view line)
+    {
+        Append(line);
+        Append("\r\n");
+    }
+    void Flush()
+    {
+        if (error_ == 0) written_ += WriteAllAt(fd_, buffer_, written_, error_);
+        buffer_.clear();
+    }
+    std::size_t written() const { return written_; }
+    int error() const { return error_; }
+
+private:
+    static constexpr std::size_t Capacity = 1 << 20;
+    void Append(std::string_view bytes)
+    {
+        if (buffer_.size() + bytes.size() > Capacity) Flush();
+        buffer_.append(bytes);
+    }
+
+    int fd_;
+    std::string buffer_;
+    std::size_t written_ = 0;
+    int error_ = 0;
+};
+
+void WriteAll(int fd, const LineProducer& lines, const std::string& path)
 {
-    int error = 0;
-    WriteAllAt(fd, bytes, error);
-    if (error != 0) throw IoErrorFromErrno(error, path);
+    LineWriter writer(fd);
+    lines([&](std::string_view line) { writer.Line(line); });
+    writer.Flush();
+    if (writer.error() != 0) throw IoErrorFromErrno(writer.error(), path);
+}
+
+std::string Formatted(const LineProducer& lines)
+{
+    std::string bytes;
+    lines([&](std::string_view line) {
+        bytes += line;
+        bytes += "\r\n";
+    });
+    return bytes;
 }
 
 std::string ReadAll(int fd, const std::string& path)
@@ -207,12 +259,12 @@ void SyncFolder(const std::string& folder, const std::string& target)
 }
 
 void ReplaceAtomically(TemporaryFile& temporary, const Target& existing, const std::string& target,
-                       const std::string& bytes, FolderLocking locking)
+                       const LineProducer& lines, FolderLocking locking)
 {
     // Keeping the mode and owner is a courtesy; a file we may write is replaced without it.
     System().ChangeMode(temporary.fd(), existing.exists ? (existing.info.st_mode & 07777) : ModeForNewFile(0666));
     if (existing.exists) System().ChangeOwner(temporary.fd(), existing.info.st_uid, existing.info.st_gid);
-    WriteAll(temporary.fd(), bytes, target);
+    WriteAll(temporary.fd(), lines, target);
     if (System().Sync(temporary.fd()) != 0) throw IoErrorFromErrno(errno, target);
     // Renamed while still open and locked, so no clean-up can take it first.
     {
@@ -225,8 +277,11 @@ void ReplaceAtomically(TemporaryFile& temporary, const Target& existing, const s
 }
 
 // Not safe against a crash part-way (see the top of this file); safe against errors.
-void RewriteInPlace(const std::string& target, const std::string& bytes)
+// The old bytes are held to put them back, and the new ones too, so that they go out
+// in one write: only a write that fails before it begins leaves nothing to restore.
+void RewriteInPlace(const std::string& target, const LineProducer& lines)
 {
+    const std::string bytes = Formatted(lines);
     Descriptor file = OpenRegularFile(target, O_RDWR);
     const std::string old = ReadAll(file.get(), target);
     const auto oldSize = static_cast<off_t>(old.size());
@@ -240,7 +295,7 @@ void RewriteInPlace(const std::string& target, const std::string& bytes)
     int err = 0;
     // How far the old bytes may have changed: what was written over them, or all of
     // them once the file was cut to the new length.
-    std::size_t changed = WriteAllAt(file.get(), bytes, err);
+    std::size_t changed = WriteAllAt(file.get(), bytes, 0, err);
     if (err == 0) {
         changed = old.size();
         if (System().Truncate(file.get(), static_cast<off_t>(bytes.size())) != 0) err = errno;
@@ -249,7 +304,7 @@ void RewriteInPlace(const std::string& target, const std::string& bytes)
     if (err != 0) {
         // Put back the old bytes that were overwritten, and the old length.
         int ignored = 0;
-        WriteAllAt(file.get(), old.substr(0, std::min(changed, old.size())), ignored);
+        WriteAllAt(file.get(), std::string_view(old).substr(0, std::min(changed, old.size())), 0, ignored);
         System().Truncate(file.get(), oldSize);
         System().Sync(file.get());
         throw IoErrorFromErrno(err, target);
@@ -261,18 +316,27 @@ void RewriteInPlace(const std::string& target, const std::string& bytes)
 
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines, FolderLocking locking)
 {
+    WriteTextFile(
+        path,
+        [&](const std::function<void(std::string_view)>& line) {
+            for (const std::string& text : lines) line(text);
+        },
+        locking);
+}
+
+void WriteTextFile(const std::string& path, const LineProducer& lines, FolderLocking locking)
+{
     // A write over the file-size limit must fail with an error the game reports;
     // the signal it raises by default would end the game on the spot.
     std::signal(SIGXFSZ, SIG_IGN);
     CheckPathText(path);
     const std::string target = ResolveLinks(path);
-    const std::string bytes = FormatLines(lines);
     const Target existing = ProbeTarget(target);
 
     TemporaryFile temporary(ParentFolder(target));
-    if (temporary.created()) return ReplaceAtomically(temporary, existing, target, bytes, locking);
+    if (temporary.created()) return ReplaceAtomically(temporary, existing, target, lines, locking);
     // A folder we may not create files in still lets us rewrite a writable file.
-    if (existing.exists) return RewriteInPlace(target, bytes);
+    if (existing.exists) return RewriteInPlace(target, lines);
     throw IoErrorFromErrno(temporary.error(), target);
 }
 

@@ -6,8 +6,10 @@
 // RemoveLeftoverTemporaryFiles, for the start-up that clears what a cut-short save left.
 #include "files/TemporaryFile.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvolin {
@@ -18,7 +20,9 @@ namespace tarvolin {
 // reader goes out of scope, also when an exception passes.
 class TextFileReader {
 public:
-    explicit TextFileReader(const std::string& path);
+    // Kept: every byte read is digested, so that Fingerprint() can tell what the file held.
+    enum class Fingerprinting { None, Kept };
+    explicit TextFileReader(const std::string& path, Fingerprinting fingerprinting = Fingerprinting::None);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
@@ -29,6 +33,7 @@ public:
     void SkipLine() { lines_->SkipLine(); }
     void SkipLines(std::uint64_t count) { lines_->SkipLines(count); }
     // What the whole file holds, the bytes not read yet included: reads on to its end.
+    // Only for a reader opened with Fingerprinting::Kept.
     FileFingerprint Fingerprint();
     // Closes now and reports a failure to close; the destructor then does nothing.
     void Close();
@@ -51,6 +56,14 @@ private:
 // long enough to make a game's save give up waiting).
 enum class FolderLocking { ByCaller, AroundTheRename };
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
+                   FolderLocking locking = FolderLocking::ByCaller);
+
+// Hands each line of a file to `line`, in order.
+using LineProducer = std::function<void(const std::function<void(std::string_view line)>& line)>;
+
+// The same, for a file too large to hold as strings: its lines are produced as they
+// are written. A file rewritten in place (see TextFile.cpp) is still held whole.
+void WriteTextFile(const std::string& path, const LineProducer& lines,
                    FolderLocking locking = FolderLocking::ByCaller);
 
 }  // namespace tarvolin

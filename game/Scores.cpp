@@ -58,14 +58,16 @@ void HighScoreWindowShown(TGame& game)
 
 void SaveAndCloseClick(TGame& game)
 {
-    const TGameState& state = game.state;
+    TGameState& state = game.state;
     HighScoreWindowOps& scores = game.scores;
     // A failed save leaves the window open, so the button can try again.
     RunReportingErrors(scores, [&] {
         ChangeDirectory(state.StartDir);
         const THighScoreSaveResult saved =
             SaveHighScores(HighScorePath(state), {game.table, state.LoadedHighScores, EntryBeingSaved(state)});
+        // The cells now hold what the file holds.
         game.table = saved.table;
+        if (state.LoadedHighScores) state.LoadedHighScores = saved.fingerprint;
         scores.Close();
         if (saved.outcome == HighScoreSaveOutcome::EntryNoLongerPlaced)
             game.window.ShowMessage(MessageKind::Information, MessageButtons::Ok,

@@ -4,6 +4,7 @@
 #include "game/Events.h"
 #include "windows/CaptionText.h"
 #include "windows/Dialogs.h"
+#include "windows/EnterKey.h"
 #include "windows/ErrorReportingApplication.h"
 #include "windows/StringGrid.h"
 #include "windows/TextCodec.h"
@@ -12,6 +13,7 @@
 
 #include "ui_Unit3.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -105,6 +107,17 @@ void TForm3::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // A window restored by the window system is not a new showing: only ours reload.
     if (!event->spontaneous()) FormCreate();
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    // The button is no default button, whose frame would change the window's look; Enter
+    // presses it while it has the focus. Escape still closes the window without saving.
+    if (!IsEnter(*event)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (QPushButton* focused = IsPlainEnter(*event) ? FocusedButton(*this) : nullptr) focused->click();
 }
 
 }  // namespace tarvolin

@@ -9,6 +9,7 @@
 #include "windows/Announcements.h"
 #include "windows/CaptionText.h"
 #include "windows/Dialogs.h"
+#include "windows/EnterKey.h"
 #include "windows/ErrorReportingApplication.h"
 #include "windows/Gauge.h"
 #include "windows/HelpViewer.h"
@@ -340,8 +341,8 @@ bool ROdivuv::handleKey(QKeyEvent* event)
     const Qt::KeyboardModifiers held =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (held == Qt::NoModifier) pressEnter();
+    if (IsEnter(*event)) {
+        if (IsPlainEnter(*event)) pressEnter();
         return true;
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
@@ -358,8 +359,7 @@ bool ROdivuv::handleKey(QKeyEvent* event)
 void ROdivuv::pressEnter()
 {
     // Go! is the default button, but a focused push button takes Enter for itself.
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    if (focused && focused->isEnabled()) {
+    if (QPushButton* focused = FocusedButton(*this)) {
         focused->click();
         return;
     }

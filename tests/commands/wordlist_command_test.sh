@@ -1,8 +1,9 @@
 #!/bin/sh
 # The word-list maker as a command: exit statuses, refusing to overwrite, and what it prints.
-# Usage: wordlist_command_test.sh PATH/TO/tarvolin-wordlist
+# Usage: wordlist_command_test.sh PATH/TO/tarvolin-wordlist [sanitized]
 set -u
 tool=$1
+sanitized=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -51,6 +52,19 @@ expect 1 "no playable word writes nothing" "$tool" Pets "$work/empty.txt" -o "$w
 expect 1 "a name with a slash is refused" "$tool" "a/b" "$work/pets.txt" -o "$work/new.hwl"
 expect 2 "no output named" "$tool" Pets "$work/pets.txt"
 expect 2 "an unknown option" "$tool" --frobnicate
+for bad in "" 0 19 -3 +3 3x abc " 3" 99999999999999999999999; do
+    expect 2 "--min-length '$bad'" "$tool" Pets "$work/pets.txt" -o "$work/new.hwl" --min-length "$bad"
+done
+expect 2 "--min-length without a number" "$tool" Pets "$work/pets.txt" -o "$work/new.hwl" --min-length
+contains "$work/err" "--min-length needs a number of letters" "the error names the option"
+expect 2 "--check takes no making option" "$tool" --check --fold "$work/pets.hwl"
+[ ! -e "$work/new.hwl" ] || { echo "FAIL: a usage error wrote a list"; failures=$((failures + 1)); }
+
+printf 'm\303\274ller\nstra\303\237e\nOx\nox\nParis\n' >"$work/mixed.txt"
+expect 0 "the options together" "$tool" Mixed "$work/mixed.txt" -o "$work/mixed.hwl" --fold --min-length 3 --skip-names
+contains "$work/err" "mixed.txt:5: skipped 'Paris': starts with a capital letter, as names do" "a name is skipped"
+contains "$work/out" "2 words, 3 skipped" "the summary counts the folded words"
+printf 'Mixed\r\nHWL\r\n2\r\nMUELLER\r\nSTRASSE\r\n' | cmp -s - "$work/mixed.hwl" || { echo "FAIL: the folded list differs"; failures=$((failures + 1)); }
 
 printf 'Pets\r\nHWL\r\n2\r\ncat\r\nCAT\r\n' >"$work/warn.hwl"
 expect 0 "warnings alone pass" "$tool" --check "$work/warn.hwl"
@@ -62,6 +76,32 @@ contains "$work/out" "bad.hwl: 1 error, 0 warnings" "each list gets a summary"
 expect 2 "--check with --force" "$tool" --check --force "$work/warn.hwl"
 expect 2 "--check with -o" "$tool" --check "$work/warn.hwl" -o "$work/new.hwl"
 [ ! -e "$work/new.hwl" ] || { echo "FAIL: --check wrote a list"; failures=$((failures + 1)); }
+
+# Out of memory ends with a message and a status, and leaves neither the list nor a
+# temporary file. The address sanitizer reserves terabytes of address space up front,
+# so a limit on it cannot be tested there.
+awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "w%dx\n", i * 7 }' | tr 0-9 a-j >"$work/many.txt"
+if [ "$sanitized" = sanitized ]; then
+    echo "skipped: out of memory under an address-space limit, which the address sanitizer cannot run under"
+else
+    mkdir "$work/lists"
+    expect 1 "out of memory while making" sh -c 'ulimit -v 16384 && exec "$0" "$@"' "$tool" Many "$work/many.txt" -o "$work/lists/many.hwl"
+    contains "$work/err" "tarvolin-wordlist: out of memory; $work/lists/many.hwl is not written" "out of memory is reported"
+    [ -z "$(ls -A "$work/lists")" ] || { echo "FAIL: out of memory left files:"; ls -A "$work/lists"; failures=$((failures + 1)); }
+    { printf 'Many\r\nHWL\r\n1000000\r\n'; sed 's/$/\r/' "$work/many.txt"; } >"$work/many.hwl"
+    expect 1 "out of memory while checking" sh -c 'ulimit -v 16384 && exec "$0" "$@"' "$tool" --check "$work/many.hwl"
+    contains "$work/err" "tarvolin-wordlist: out of memory; $work/many.hwl is not checked" "out of memory in a check is reported"
+fi
+
+# A file-size limit makes writes fail instead of ending the program: thousands of skip
+# reports into a file past the limit, and then a list that the limit cuts short.
+awk 'BEGIN { print "cat"; print "dog"; for (i = 0; i < 5000; i++) print "it'"'"'s" }' >"$work/skips.txt"
+expect 0 "reports past a file-size limit" sh -c 'ulimit -f 8 && exec "$0" "$@"' "$tool" Pets "$work/skips.txt" -o "$work/limited.hwl"
+cmp -s "$work/limited.hwl" "$work/expected.hwl" || { echo "FAIL: the list made under a file-size limit differs"; failures=$((failures + 1)); }
+mkdir "$work/big"
+expect 1 "a list past a file-size limit" sh -c 'ulimit -f 8 && exec "$0" "$@"' "$tool" Many "$work/many.txt" -o "$work/big/many.hwl"
+contains "$work/err" "many.hwl: error: I/O error 27" "the write error is reported"
+[ -z "$(ls -A "$work/big")" ] || { echo "FAIL: a list cut short was left:"; ls -A "$work/big"; failures=$((failures + 1)); }
 
 expect 0 "--version" "$tool" --version
 contains "$work/out" "tarvolin-wordlist " "the version names the program"

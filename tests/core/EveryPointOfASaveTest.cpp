@@ -56,10 +56,20 @@ struct SaveCase {
     bool noTemporaryFiles;  // as in a read-only folder: the file is rewritten in place
 };
 
+// A word list too large for one write: its bytes go out in several.
+std::vector<std::string> LongList()
+{
+    std::vector<std::string> lines = {"Long", "HWL", "110000"};
+    for (int i = 0; i < 110000; ++i) lines.push_back("WORD" + std::to_string(i));
+    return lines;
+}
+
 std::vector<SaveCase> SaveCases()
 {
     const std::string oldTable = FormatLines(TableLines("Ann"));
     return {
+        {"a list larger than one write", "Long.hwl", oldTable, LongList(), false},
+        {"a list larger than one write, in place", "Long.hwl", oldTable, LongList(), true},
         {"table replaced by a longer one", "Animals.hsc", oldTable, TableLines("Bartholomew"), false},
         {"table replaced by a shorter one", "Animals.hsc", oldTable, TableLines("B"), false},
         {"first table written", "Animals.hsc", std::nullopt, TableLines("Nobody"), false},

@@ -15,6 +15,7 @@
 #include <dirent.h>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 
 namespace tarvolin {
@@ -275,6 +276,63 @@ TEST(GameFaultsTest, StartUpRemovesWhatAnInterruptedSaveLeftInTheStartFolderOnly
     scene.StartGame();
     EXPECT_FALSE(scene.start.Exists(leftover));
     EXPECT_TRUE(scene.lists.Exists(leftover));
+}
+
+// Fails every close of the settings file, after the real close, as a network file system can
+// when it reports a delayed read error.
+class FailingSettingsClose : public SystemCalls {
+public:
+    int Open(const char* path, int flags, mode_t mode) override
+    {
+        const int fd = SystemCalls::Open(path, flags, mode);
+        const std::string name = path;
+        if (name.size() >= 12 && name.compare(name.size() - 12, 12, "Tarvolin.ini") == 0) settings_.insert(fd);
+        return fd;
+    }
+    int Close(int fd) override
+    {
+        const int result = SystemCalls::Close(fd);
+        if (!settings_.erase(fd)) return result;
+        errno = EIO;
+        return -1;
+    }
+
+private:
+    std::set<int> settings_;
+};
+
+TEST(GameFaultsTest, AFailingCloseAfterReadingTheSettingsIsReported)
+{
+    struct Action {
+        const char* name;
+        std::function<std::string(Scene&)> run;
+        std::string seen;
+    };
+    const std::vector<Action> actions = {
+        {"start-up", [](Scene& s) { return s.StartGame(); }, "list '' | report: I/O error 5."},
+        {"Go!",
+         [](Scene& s) {
+             s.game.state.StartDir = s.start.path();
+             s.game.state.WordListName = "Animals";
+             return s.Go();
+         },
+         "list 'Animals' | report: I/O error 5."},
+    };
+    for (const auto& [name, action, expected] : actions) {
+        Scene scene;
+        testing::CurrentDirectoryGuard cwd;
+        scene.lists.Write("Animals.hwl", AnimalsList);
+        scene.Settings(scene.lists.File("Animals.hwl"));
+        FailingSettingsClose calls;
+        std::string seen;
+        {
+            ScopedSystemCalls scoped(calls);
+            seen = action(scene);
+        }
+        EXPECT_EQ(seen, expected) << name;
+        EXPECT_FALSE(scene.game.state.WordInPlay) << name;
+        EXPECT_EQ(scene.game.window.caption(Caption::Window), "") << name << ": the list's captions are not set";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The high-score table: ranking and insertion in memory, loading and saving on real files, odd names.
 #include "files/Errors.h"
 #include "files/HighScores.h"
+#include "files/SystemCalls.h"
 #include "game/ActionSteps.h"
 #include "game/Events.h"
 #include "RecordingWindow.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarvolin {
 namespace {
@@ -350,6 +352,80 @@ TEST_F(HighScoresTest, FailuresPropagateAndKeepTheCellsAlreadySet)
     std::filesystem::create_directory(folder.File("Animals.hsc"));
     EXPECT_EQ(IoErrorText([&] { LoadHighScores(state, table); }), "File access denied");
     for (const auto& row : table) EXPECT_EQ(row, (THighScoreRow{"Nobody", "1000", "0"}));
+}
+
+TEST_F(HighScoresTest, ASaveKeepsTheModeOfTheTableItReplaces)
+{
+    LoadHighScores(state, table);
+    for (const mode_t mode : {0600, 0640, 0604}) {
+        chmod(folder.File("Animals.hsc").c_str(), mode);
+        table[0].Name = "Mode " + std::to_string(mode);
+        Save();
+        struct stat info {};
+        ASSERT_EQ(stat(folder.File("Animals.hsc").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(folder.Read("Animals.hsc").substr(0, 8), "Mode " + std::to_string(mode));
+    }
+}
+
+// Removes a file once its first bytes have been read, as another program might.
+class RemovingCalls : public SystemCalls {
+public:
+    explicit RemovingCalls(std::string path) : path_(std::move(path)) {}
+    ssize_t Read(int fd, void* buffer, std::size_t size) override
+    {
+        const ssize_t count = SystemCalls::Read(fd, buffer, size);
+        if (!removed_ && count > 0) removed_ = unlink(path_.c_str()) == 0;
+        return count;
+    }
+
+private:
+    std::string path_;
+    bool removed_ = false;
+};
+
+TEST_F(HighScoresTest, ATableThatDisappearsWhileItIsReadIsMadeAnew)
+{
+    folder.Write("Animals.hsc", FileWithScores({"1500", "1400", "1300", "1200", "1100", "1000", "900", "800", "700", "600"}));
+    RemovingCalls calls(folder.File("Animals.hsc"));
+    {
+        ScopedSystemCalls scoped(calls);
+        LoadHighScores(state, table);
+    }
+    EXPECT_EQ(folder.Read("Animals.hsc"), DefaultFile);
+    for (const auto& row : table) EXPECT_EQ(row, DefaultHighScoreRow);
+}
+
+// Fails the sync of a folder once: the save's rename has landed, yet the save reports an error.
+class FailingFolderSync : public SystemCalls {
+public:
+    int Sync(int fd) override
+    {
+        struct stat info {};
+        if (!failed && fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+            failed = true;
+            errno = EIO;
+            return -1;
+        }
+        return SystemCalls::Sync(fd);
+    }
+    bool failed = false;
+};
+
+TEST_F(HighScoresTest, PressingSaveAgainAfterASaveThatLandedWithAnErrorWritesTheEntryOnce)
+{
+    folder.Write("Animals.hsc", FileWithScores({"1500", "1400", "1300", "1200", "1100", "1000", "900", "800", "700", "600"}));
+    Pending(3, "Ann", "1350");
+    LoadHighScores(state, table);
+    const THighScoreTable withEntry = table;
+    FailingFolderSync calls;
+    {
+        ScopedSystemCalls scoped(calls);
+        EXPECT_EQ(Save(table), "I/O error 5.");
+        EXPECT_EQ(Save(table), "no error");
+    }
+    EXPECT_TRUE(calls.failed);
+    EXPECT_EQ(folder.Read("Animals.hsc"), FormatLines(HighScoreLines(withEntry)));
 }
 
 }  // namespace

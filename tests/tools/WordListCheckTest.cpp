@@ -1,6 +1,7 @@
 // The word-list checker: the findings each kind of list gives, as the game reads it.
 #include "tools/wordlist/WordListCheck.h"
 
+#include "OneByteSource.h"
 #include "tests/tools/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +27,21 @@ Lines Shown(const std::vector<ListFinding>& findings)
     return shown;
 }
 
+using testing::OneByteSource;
+
 class CheckList : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(CheckList, ReportsTheseFindings)
+TEST_P(CheckList, ReportsTheseFindingsWhateverTheReadsAreCutInto)
 {
     const CheckCase& c = GetParam();
     EXPECT_EQ(Shown(CheckWordList(c.list)), c.findings) << c.what;
+
+    std::vector<ListFinding> findings;
+    ListChecker checker([&](const ListFinding& finding) { findings.push_back(finding); });
+    OneByteSource counted(c.list), checked(c.list);
+    checker.CountLines(counted);
+    checker.Check(checked);
+    EXPECT_EQ(Shown(findings), c.findings) << c.what << ", read a byte at a time";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "6 warning: 'CAT' repeats line 4"}},
         CheckCase{"a carriage return alone ends a line for the game", "Pets\r\nHWL\r1\r\nCAT\r\n",
                   {"2 error: the line ends in a carriage return alone"}},
+        CheckCase{"a carriage return before Ctrl+Z or the end stands alone", "Pets\r\nHWL\r\n2\r\nCAT\r\x1a\nDOG\r",
+                  {"3 error: the count is 2 but 1 word lines follow", "4 error: the line ends in a carriage return alone"}},
         CheckCase{"LF line ends leave the game one long first line", "Pets\nHWL\n1\nCAT\n",
                   {"1 error: a line feed without a carriage return; the game reads it as part of the line",
                    "2 error: the tag line is '', not 'HWL'", "3 error: '' is not a valid integer value"}},
@@ -76,6 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "5 error: a line feed without a carriage return; the game reads it as part of the line",
                    "5 error: 'D\\x0AOG' cannot be won: only the letters A to Z can be guessed"}}),
     testing::NamedByWhat());
+
+TEST(CheckWordList, ALineIsCheckedAsTheGameCutsItWhenItReadsIt)
+{
+    const std::string cut(DefaultLineLimit, 'A');
+    const auto findings = CheckWordList("Long\r\nHWL\r\n1\r\n" + cut + "AAAA\r\n");
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].text, "'" + cut + "' has " + std::to_string(cut.size()) + " characters; the game plays only the first 18");
+}
 
 }  // namespace
 }  // namespace tarvolin

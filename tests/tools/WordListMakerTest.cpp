@@ -1,6 +1,9 @@
 // The word-list maker: which lines plain word files give, and which words are left out.
 #include "tools/wordlist/WordListMaker.h"
 
+#include "OneByteSource.h"
+#include "tools/wordlist/Folding.h"
+#include "tools/wordlist/TextEncoding.h"
 #include "tests/tools/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +31,7 @@ Lines Reasons(const MadeWordList& made)
 
 class MakeFromOneFile : public ::testing::TestWithParam<MakeCase> {};
 
-TEST_P(MakeFromOneFile, GivesTheseWordsAndSkipsTheseLines)
+TEST_P(MakeFromOneFile, GivesTheseWordsAndSkipsTheseLinesWhateverTheReadsAreCutInto)
 {
     const MakeCase& c = GetParam();
     const MadeWordList made = MakeWordList("Pets", {{"in.txt", c.input}});
@@ -36,6 +39,14 @@ TEST_P(MakeFromOneFile, GivesTheseWordsAndSkipsTheseLines)
     expected.insert(expected.end(), c.words.begin(), c.words.end());
     EXPECT_EQ(made.lines, expected) << c.what;
     EXPECT_EQ(Reasons(made), c.skippedReasons) << c.what;
+
+    MadeWordList trickled;
+    WordListMaker maker({}, [&](const SkippedWord& s) { trickled.skipped.push_back(s); });
+    testing::OneByteSource first(c.input), second(c.input);
+    maker.AddFile("in.txt", PlainFileIsUtf8(first), second);
+    maker.ForEachLine("Pets", [&](std::string_view line) { trickled.lines.emplace_back(line); });
+    EXPECT_EQ(trickled.lines, expected) << c.what << ", read a byte at a time";
+    EXPECT_EQ(Reasons(trickled), c.skippedReasons) << c.what << ", read a byte at a time";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "4 r2d2: holds a character other than the letters A to Z"}},
         MakeCase{"blank lines, spaces, tabs and comments are not words",
                  "# pets\n\n  cat \t\n   \n\t# indented comment\ndog\r\n\r\n", {"CAT", "DOG"}, {}},
-        MakeCase{"a repeat in any case is kept once", "cat\nCAT\nCat\n", {"CAT"},
+        MakeCase{"a repeat in any case is kept once, line numbers counting CR LF once", "cat\r\nCAT\r\nCat\n", {"CAT"},
                  {"2 CAT: repeats in.txt:1", "3 Cat: repeats in.txt:1"}},
         MakeCase{"only A to Z can be guessed", "ice cream\nit's\nr2d2\nx-ray\nok\n", {"OK"},
                  {"1 ice cream: holds a character other than the letters A to Z",
@@ -76,6 +87,113 @@ TEST(MakeWordList, EachFileHasItsOwnEncodingAndRepeatsAcrossFilesAreNamed)
                                     "1 \xC3\xA9t\xC3\xA9: holds a character other than the letters A to Z",
                                     "2 OWL: repeats a.txt:2"}));
     EXPECT_EQ(made.skipped[1].file, "b.txt");
+}
+
+// Each case is written in UTF-8 and checked in Windows-1252 too wherever the code page has
+// its characters, since a plain file may come in either.
+TEST(FoldedWord, WritesLettersWithDiacriticsAndLigaturesWithAToZFromEitherEncoding)
+{
+    struct FoldCase {
+        const char* word;  // UTF-8
+        std::optional<std::string> folded;
+    };
+    const std::vector<FoldCase> cases = {
+        {"Stra\u00DFe", "STRASSE"},
+        {"\u00C4rger \u00D6l \u00DCbel", std::nullopt},  // a space stays no letter
+        {"\u00E4\u00F6\u00FC\u00C4\u00D6\u00DC", "AEOEUEAEOEUE"},
+        {"\u00C9l\u00E8ve", "ELEVE"},
+        {"Espa\u00F1a", "ESPANA"},
+        {"gar\u00E7on", "GARCON"},
+        {"\u0153uvre \u0152", std::nullopt},
+        {"\u0153uvre", "OEUVRE"},
+        {"\u00C6sop\u00E6", "AESOPAE"},
+        {"\u00C5ngstr\u00F6m", "ANGSTROEM"},
+        {"\u00D8resund", "ORESUND"},
+        {"na\u00EFve", "NAIVE"},
+        {"\u00FFY\u0178", "YYY"},
+        {"\u0141\u00F3d\u017A", "LODZ"},              // Latin Extended-A
+        {"\u010C\u0161\u0159\u017E\u0160\u017D", "CSRZSZ"},
+        {"\u0130stanbul\u0131", "ISTANBULI"},
+        {"\u0132ssel\u0133", "IJSSELIJ"},
+        {"\u0110\u0111\u0126\u0127\u0166\u0167", "DDHHTT"},
+        {"\u0149", "N"},
+        {"\u00DEorn", std::nullopt},                  // thorn is a letter of its own
+        {"\u00F0", std::nullopt},
+        {"\u014A", std::nullopt},
+        {"\u0138", std::nullopt},
+        {"\u017F", std::nullopt},
+        {"\u00D7", std::nullopt},                     // a sign, not a letter
+        {"\u00AA", std::nullopt},
+        {"\u0180", std::nullopt},                     // Latin Extended-B
+        {"\u03B1", std::nullopt},                     // Greek
+        {"r2d2", std::nullopt},
+        {"", ""},
+    };
+    for (const FoldCase& c : cases) {
+        EXPECT_EQ(FoldedWord(c.word, true), c.folded) << c.word;
+        if (const auto windows1252 = Windows1252FromUtf8(c.word)) {
+            EXPECT_EQ(FoldedWord(*windows1252, false), c.folded) << c.word << " in Windows-1252";
+        }
+    }
+    EXPECT_EQ(FoldedWord("caf\xC3", true), std::nullopt);  // UTF-8 cut short is no letter
+    EXPECT_EQ(FoldedWord("\x8A\x9A\x8C\x9C\x8E\x9E\x9F", false), "SSOEOEZZY");  // the code page's own 0x80..0x9F letters
+}
+
+struct OptionsCase {
+    const char* what;
+    MakeOptions options;
+    std::string input;  // UTF-8
+    Lines words;
+    Lines skippedReasons;
+};
+
+TEST(MakeWordList, OptionsSkipAndFoldAsAsked)
+{
+    MakeOptions fold;
+    fold.fold = true;
+    MakeOptions three;
+    three.minLength = 3;
+    MakeOptions names;
+    names.skipNames = true;
+    MakeOptions foldedNames = names;
+    foldedNames.fold = true;
+    MakeOptions foldedFour = fold;
+    foldedFour.minLength = 4;
+    const std::vector<OptionsCase> cases = {
+        {"folding keeps a word once when it folds to another", fold, "M\u00FCller\nmueller\nMUELLER\n", {"MUELLER"},
+         {"2 mueller: repeats in.txt:1", "3 MUELLER: repeats in.txt:1"}},
+        {"18 letters are counted after folding", fold, "\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\n\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00E4\n",
+         {"SSSSSSSSSSSSSSSSSS"},
+         {"2 \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00E4: has 20 letters; the game plays only the first 18"}},
+        {"folding skips what it cannot write", fold, "\u00FEorn\nthorn\n", {"THORN"},
+         {"1 \u00FEorn: holds a character that cannot be written with the letters A to Z"}},
+        {"a minimum length skips shorter words only", three, "ox\ncow\nA\n", {"COW"},
+         {"1 ox: has 2 letters, fewer than the 3 asked for", "3 A: has 1 letters, fewer than the 3 asked for"}},
+        {"a minimum length counts letters after folding", foldedFour, "\u00E4s\n\u00DFo\n", {},
+         {"1 \u00E4s: has 3 letters, fewer than the 4 asked for", "2 \u00DFo: has 3 letters, fewer than the 4 asked for"}},
+        {"names are skipped by their capital, whatever follows", names, "Paris\nparis\nNASA\nnAsa\n", {"PARIS", "NASA"},
+         {"1 Paris: starts with a capital letter, as names do", "3 NASA: starts with a capital letter, as names do"}},
+        {"with folding a capital with a diacritic is a name too", foldedNames, "\u00C9mile\n\u00E9mile\n\u0141\u00F3d\u017A\n",
+         {"EMILE"},
+         {"1 \u00C9mile: starts with a capital letter, as names do", "3 \u0141\u00F3d\u017A: starts with a capital letter, as names do"}},
+        {"without folding such a word is no word at all", names, "\u00C9mile\n", {},
+         {"1 \u00C9mile: holds a character other than the letters A to Z"}},
+    };
+    for (const OptionsCase& c : cases) {
+        const MadeWordList made = MakeWordList("Pets", {{"in.txt", c.input}}, c.options);
+        Lines expected = {"Pets", "HWL", std::to_string(c.words.size())};
+        expected.insert(expected.end(), c.words.begin(), c.words.end());
+        EXPECT_EQ(made.lines, expected) << c.what;
+        EXPECT_EQ(Reasons(made), c.skippedReasons) << c.what;
+    }
+}
+
+TEST(MakeWordList, FoldingReadsAWindows1252FileInItsOwnEncoding)
+{
+    MakeOptions fold;
+    fold.fold = true;
+    const MadeWordList made = MakeWordList("Mixed", {{"de.txt", "M\xFCller\nStra\xDF" "e\n"}, {"fr.txt", "\xC3\xA9t\xC3\xA9\n"}}, fold);
+    EXPECT_EQ(made.lines, (Lines{"Mixed", "HWL", "3", "MUELLER", "STRASSE", "ETE"}));
 }
 
 }  // namespace

@@ -2,14 +2,20 @@
 #include "tools/wordlist/ListOutput.h"
 
 #include "files/Paths.h"
-#include "files/TextFile.h"
 
 namespace tarvolin {
 
-void WriteListFile(const std::string& output, const std::vector<std::string>& lines)
+void WriteListFile(const std::string& output, const LineProducer& lines)
 {
     RemoveLeftoverTemporaryFiles(ParentFolder(output));
     WriteTextFile(output, lines, FolderLocking::AroundTheRename);
+}
+
+void WriteListFile(const std::string& output, const std::vector<std::string>& lines)
+{
+    WriteListFile(output, [&](const std::function<void(std::string_view)>& line) {
+        for (const std::string& text : lines) line(text);
+    });
 }
 
 }  // namespace tarvolin

@@ -2,15 +2,19 @@
 // finds half of it or a leftover beside it.
 #pragma once
 
+#include "files/TextFile.h"
+
 #include <string>
 #include <vector>
 
 namespace tarvolin {
 
-// Replaces `output` with `lines`. First removes what a maker or game killed in that folder
+// Replaces `output` with the lines `lines` produces. First removes what a maker or game killed in that folder
 // left (under the rules of the game's own start-up clean-up); the new list is written into
 // a temporary file that gets the name only when whole, holding the game's folder lock just
 // for the clean-up and that final moment, never while it writes. Throws IoError.
+void WriteListFile(const std::string& output, const LineProducer& lines);
+// The same for lines already held.
 void WriteListFile(const std::string& output, const std::vector<std::string>& lines);
 
 }  // namespace tarvolin

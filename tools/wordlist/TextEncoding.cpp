@@ -15,11 +15,6 @@ constexpr std::array<char32_t, 32> HighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char32_t CodePointOf(unsigned char byte)
-{
-    return byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : byte;
-}
-
 void AppendUtf8(std::string& text, char32_t c)
 {
     if (c < 0x80) {
@@ -34,8 +29,13 @@ void AppendUtf8(std::string& text, char32_t c)
     }
 }
 
-// Decodes the character at `position` and moves past it; nothing for ill-formed bytes
-// (overlong forms, surrogates and values above U+10FFFF included).
+}  // namespace
+
+char32_t CodePointOf(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : byte;
+}
+
 std::optional<char32_t> NextCodePoint(std::string_view bytes, std::size_t& position)
 {
     const auto lead = static_cast<unsigned char>(bytes[position]);
@@ -65,12 +65,14 @@ std::optional<char32_t> NextCodePoint(std::string_view bytes, std::size_t& posit
     return c;
 }
 
-}  // namespace
-
 bool IsUtf8(std::string_view bytes)
 {
     for (std::size_t position = 0; position < bytes.size();) {
-        if (!NextCodePoint(bytes, position)) return false;
+        // Most words are ASCII; only the rest needs decoding.
+        if (static_cast<unsigned char>(bytes[position]) < 0x80)
+            ++position;
+        else if (!NextCodePoint(bytes, position))
+            return false;
     }
     return true;
 }

@@ -1,5 +1,5 @@
 // The two encodings a plain word file may use, UTF-8 and Windows-1252, and the
-// conversions between them that the word-list maker needs for names and messages.
+// conversions between them that the word-list maker needs for names, messages and folding.
 #pragma once
 
 #include <optional>
@@ -7,6 +7,13 @@
 #include <string_view>
 
 namespace tarvolin {
+
+// The character a Windows-1252 byte stands for.
+char32_t CodePointOf(unsigned char byte);
+
+// Decodes the UTF-8 character at `position` and moves past it; nothing for ill-formed
+// bytes (overlong forms, surrogates and values above U+10FFFF included).
+std::optional<char32_t> NextCodePoint(std::string_view bytes, std::size_t& position);
 
 // True when the bytes are well-formed UTF-8 (ASCII included).
 bool IsUtf8(std::string_view bytes);

@@ -3,12 +3,14 @@
 
 #include "files/Errors.h"
 #include "files/IntegerText.h"
-#include "files/LineReader.h"
 #include "game/GameState.h"
 #include "tools/wordlist/TextEncoding.h"
+#include "tools/wordlist/WordStore.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <initializer_list>
+#include <string_view>
+#include <memory>
 
 namespace tarvolin {
 
@@ -16,37 +18,80 @@ namespace {
 
 constexpr char CtrlZ = '\x1a';
 
-// Every line end that is not CR LF, and the number of lines the game sees. The game
-// ends a line at CR only (a bare LF stays inside the line) and stops at Ctrl+Z.
-int ScanLineEnds(const std::string& bytes, std::vector<ListFinding>& findings)
+// One line as the game reads it, with what is odd about its end.
+struct GameLine {
+    std::uint64_t number = 0;
+    std::string text;  // cut as the game cuts a line it reads
+    bool bareLineFeed = false;  // a line feed without a carriage return before it
+    bool carriageReturnAlone = false;
+};
+
+// Splits bytes into the game's lines: a line ends at a carriage return, a line feed
+// right after it belongs to that end, a bare line feed stays inside the line, and
+// Ctrl+Z ends the text. Returns the number of lines. Without `keepText` the lines
+// are only counted.
+std::uint64_t ForEachGameLine(ByteSource& source, bool keepText, const std::function<void(const GameLine&)>& visit)
 {
-    const std::size_t end = std::min(bytes.find(CtrlZ), bytes.size());
-    int line = 1;
-    bool bareLineFeedReported = false;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < end; ++i) {
-        if (bytes[i] == '\n' && !bareLineFeedReported) {
-            findings.push_back({ListFinding::Kind::Error, line,
-                                "a line feed without a carriage return; the game reads it as part of the line"});
-            bareLineFeedReported = true;
-        } else if (bytes[i] == '\r') {
-            if (i + 1 < end && bytes[i + 1] == '\n') {
-                ++i;
-            } else {
-                findings.push_back({ListFinding::Kind::Error, line, "the line ends in a carriage return alone"});
+    GameLine line;
+    std::uint64_t lines = 0;
+    bool lineHasBytes = false;
+    bool carriageReturnPending = false;
+    const auto finishLine = [&] {
+        line.number = ++lines;
+        visit(line);
+        line.text.clear();
+        line.bareLineFeed = line.carriageReturnAlone = false;
+        lineHasBytes = false;
+    };
+    std::vector<char> buffer(64 * 1024);
+    for (bool ended = false; !ended;) {
+        const std::size_t count = source.Read(buffer.data(), buffer.size());
+        if (count == 0) break;
+        for (std::size_t i = 0; i < count && !ended;) {
+            if (carriageReturnPending) {
+                carriageReturnPending = false;
+                line.carriageReturnAlone = buffer[i] != '\n';
+                finishLine();
+                if (buffer[i] == '\n') ++i;
+                continue;
             }
-            ++line;
-            lineStart = i + 1;
-            bareLineFeedReported = false;
+            // The bytes up to the next CR, LF or Ctrl+Z are plain text of the line.
+            std::size_t plain = i;
+            while (plain < count && buffer[plain] != '\r' && buffer[plain] != '\n' && buffer[plain] != CtrlZ) ++plain;
+            if (plain > i) {
+                lineHasBytes = true;
+                const std::size_t room = DefaultLineLimit - std::min(line.text.size(), DefaultLineLimit);
+                if (keepText) line.text.append(buffer.data() + i, std::min(plain - i, room));
+                i = plain;
+                continue;
+            }
+            const char c = buffer[i++];
+            if (c == CtrlZ) {
+                ended = true;
+            } else if (c == '\r') {
+                carriageReturnPending = true;
+            } else {
+                line.bareLineFeed = true;
+                lineHasBytes = true;
+                if (keepText && line.text.size() < DefaultLineLimit) line.text += c;
+            }
         }
     }
-    return lineStart < end ? line : line - 1;
+    if (carriageReturnPending) {
+        line.carriageReturnAlone = true;
+        finishLine();
+    } else if (lineHasBytes) {
+        finishLine();
+    }
+    return lines;
 }
 
 // A line's text for a message; control characters such as a stray line feed are
 // spelled out so the message stays on one line.
 std::string Quoted(const std::string& bytes)
 {
+    const auto plain = [](char c) { return c >= 0x20 && c < 0x7F; };
+    if (std::all_of(bytes.begin(), bytes.end(), plain)) return "'" + bytes + "'";
     std::string visible;
     for (char c : bytes) {
         if (static_cast<unsigned char>(c) >= 0x20) {
@@ -59,67 +104,113 @@ std::string Quoted(const std::string& bytes)
     return "'" + Utf8FromWindows1252(visible) + "'";
 }
 
-std::string UpperCased(std::string word)
-{
-    for (char& c : word) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return word;
-}
-
-void CheckWord(const std::string& word, int line, std::unordered_map<std::string, int>& firstSeen,
-               std::vector<ListFinding>& findings)
-{
-    const std::string played = UpperCased(word);
-    const auto error = [&](std::string text) { findings.push_back({ListFinding::Kind::Error, line, std::move(text)}); };
-    const auto warning = [&](std::string text) { findings.push_back({ListFinding::Kind::Warning, line, std::move(text)}); };
-
-    if (played.empty()) {
-        error("an empty word, which can only be lost");
-        return;
-    }
-    if (!std::all_of(played.begin(), played.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-        error(Quoted(word) + " cannot be won: only the letters A to Z can be guessed");
-    if (played.size() > static_cast<std::size_t>(MaxWordLength))
-        error(Quoted(word) + " has " + std::to_string(played.size()) + " characters; the game plays only the first " +
-              std::to_string(MaxWordLength));
-    if (played != word) warning(Quoted(word) + " is not in upper case; the game plays it as " + Quoted(played));
-    if (const auto seen = firstSeen.find(played); seen != firstSeen.end())
-        warning(Quoted(played) + " repeats line " + std::to_string(seen->second));
-    else
-        firstSeen.emplace(played, line);
-}
-
 }  // namespace
+
+struct ListChecker::State {
+    std::function<void(const ListFinding&)> report;
+    std::uint64_t lineCount = 0;
+    WordStore firstSeen;
+    // Refilled for every finding and line, so that a list of millions of repeats
+    // costs no allocation per line.
+    ListFinding finding{ListFinding::Kind::Error, 0, {}};
+    std::string played;
+
+    void Report(ListFinding::Kind kind, std::uint64_t line, std::initializer_list<std::string_view> text)
+    {
+        finding.kind = kind;
+        finding.line = line;
+        finding.text.clear();
+        for (const std::string_view piece : text) finding.text += piece;
+        report(finding);
+    }
+    void Error(std::uint64_t line, std::initializer_list<std::string_view> text)
+    {
+        Report(ListFinding::Kind::Error, line, text);
+    }
+    void Warning(std::uint64_t line, std::initializer_list<std::string_view> text)
+    {
+        Report(ListFinding::Kind::Warning, line, text);
+    }
+
+    void CheckTag(const std::string& tag)
+    {
+        if (tag != "HWL") Error(2, {"the tag line is ", Quoted(tag), ", not 'HWL'"});
+    }
+
+    void CheckCount(const std::string& countText)
+    {
+        const std::uint64_t wordLines = lineCount > 3 ? lineCount - 3 : 0;
+        try {
+            const int count = IntegerFromText(countText);
+            if (count < 0 || static_cast<std::uint64_t>(count) != wordLines)
+                Error(3, {"the count is ", std::to_string(count), " but ", std::to_string(wordLines), " word lines follow"});
+        } catch (const ConversionError& error) {
+            Error(3, {Utf8FromWindows1252(error.what())});
+        }
+    }
+
+    void CheckWord(const std::string& word, std::uint64_t line)
+    {
+        played.assign(word);
+        for (char& c : played) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+        if (played.empty()) {
+            Error(line, {"an empty word, which can only be lost"});
+            return;
+        }
+        if (!std::all_of(played.begin(), played.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            Error(line, {Quoted(word), " cannot be won: only the letters A to Z can be guessed"});
+        if (played.size() > static_cast<std::size_t>(MaxWordLength))
+            Error(line, {Quoted(word), " has ", std::to_string(played.size()), " characters; the game plays only the first ",
+                         std::to_string(MaxWordLength)});
+        if (played != word) Warning(line, {Quoted(word), " is not in upper case; the game plays it as ", Quoted(played)});
+        if (const auto seen = firstSeen.Insert(played, {0, line}))
+            Warning(line, {Quoted(played), " repeats line ", std::to_string(seen->line)});
+    }
+
+    void CheckLine(const GameLine& line)
+    {
+        if (line.bareLineFeed)
+            Error(line.number, {"a line feed without a carriage return; the game reads it as part of the line"});
+        if (line.carriageReturnAlone) Error(line.number, {"the line ends in a carriage return alone"});
+        switch (line.number) {
+        case 1: break;  // the name: the game takes any text
+        case 2: CheckTag(line.text); break;
+        case 3: CheckCount(line.text); break;
+        default: CheckWord(line.text, line.number); break;
+        }
+    }
+};
+
+ListChecker::ListChecker(std::function<void(const ListFinding&)> report) : state_(std::make_unique<State>())
+{
+    state_->report = std::move(report);
+}
+
+ListChecker::~ListChecker() = default;
+
+void ListChecker::CountLines(ByteSource& list)
+{
+    state_->lineCount = ForEachGameLine(list, false, [](const GameLine&) {});
+}
+
+void ListChecker::Check(ByteSource& list)
+{
+    const std::uint64_t read = ForEachGameLine(list, true, [&](const GameLine& line) { state_->CheckLine(line); });
+    // The game reads missing lines as empty ones.
+    if (read < 2) state_->CheckTag("");
+    if (read < 3) state_->CheckCount("");
+}
 
 std::vector<ListFinding> CheckWordList(const std::string& bytes)
 {
     std::vector<ListFinding> findings;
-    const int lineCount = ScanLineEnds(bytes, findings);
-    const int wordLines = std::max(lineCount - 3, 0);
-
-    StringSource source(bytes);
-    LineReader reader(source);
-    reader.SkipLine();  // the name: the game takes any text
-    const std::string tag = reader.ReadLine();
-    if (tag != "HWL") findings.push_back({ListFinding::Kind::Error, 2, "the tag line is " + Quoted(tag) + ", not 'HWL'"});
-
-    const std::string countText = reader.ReadLine();
-    try {
-        const int count = IntegerFromText(countText);
-        if (count != wordLines)
-            findings.push_back({ListFinding::Kind::Error, 3,
-                                "the count is " + std::to_string(count) + " but " + std::to_string(wordLines) +
-                                    " word lines follow"});
-    } catch (const ConversionError& error) {
-        findings.push_back({ListFinding::Kind::Error, 3, Utf8FromWindows1252(error.what())});
-    }
-
-    std::unordered_map<std::string, int> firstSeen;
-    for (int line = 4; line <= lineCount; ++line) CheckWord(reader.ReadLine(), line, firstSeen, findings);
-
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const ListFinding& a, const ListFinding& b) { return a.line < b.line; });
+    ListChecker checker([&](const ListFinding& finding) { findings.push_back(finding); });
+    StringSource counted(bytes);
+    checker.CountLines(counted);
+    StringSource checked(bytes);
+    checker.Check(checked);
     return findings;
 }
 

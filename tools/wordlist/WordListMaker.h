@@ -1,23 +1,75 @@
 // Turns plain word files into the lines of a word list the game can play in full.
 #pragma once
 
+#include "files/LineReader.h"
+#include "tools/wordlist/WordStore.h"
+
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvolin {
 
-// One input file as read: its name (for messages) and its bytes.
-struct PlainWordFile {
-    std::string name;
-    std::string bytes;
+struct MakeOptions {
+    // Write letters with diacritics, ß and the ligatures with A to Z (see Folding.h).
+    bool fold = false;
+    // Skip words of fewer letters, counted as played.
+    std::size_t minLength = 1;
+    // Skip words whose first letter is a capital, as names and acronyms are written.
+    bool skipNames = false;
 };
 
 // A word left out, with where it stood and why.
 struct SkippedWord {
     std::string file;
-    int line = 0;
+    std::uint64_t line = 0;
     std::string word;  // as it stood in the file, in UTF-8
     std::string reason;
+};
+
+// Calls `visit` with each line of a plain word file and its number from 1. Lines end
+// at CR LF, CR or LF alike, since a plain file may come from any system; a UTF-8
+// byte-order mark before the first line is not part of it.
+void ForEachPlainLine(ByteSource& file, const std::function<void(std::string_view line, std::uint64_t number)>& visit);
+
+// True when the whole file is UTF-8; otherwise its bytes are read as Windows-1252.
+bool PlainFileIsUtf8(ByteSource& file);
+
+// Reads plain word files one after another: blank lines and lines starting with "#"
+// are not words. A word is kept upper-cased when it holds only the letters A to Z
+// (after folding, with `fold`) and at most 18 of them, and only the first time it
+// comes; every other line is handed to `skipped` as it is met. Kept words are held
+// once each, compactly, so memory grows with the distinct words only.
+class WordListMaker {
+public:
+    WordListMaker(MakeOptions options, std::function<void(const SkippedWord&)> skipped);
+
+    // Reads the next file, whose encoding `PlainFileIsUtf8` told.
+    void AddFile(const std::string& name, bool utf8, ByteSource& bytes);
+    std::uint64_t wordCount() const { return words_.size(); }
+    std::uint64_t skippedCount() const { return skippedCount_; }
+    // The list's lines: `name` (in Windows-1252), "HWL", the count, then the words in
+    // the order they came.
+    void ForEachLine(const std::string& name, const std::function<void(std::string_view line)>& visit) const;
+
+private:
+    void AddLine(std::string_view line, std::uint64_t number, bool utf8);
+
+    MakeOptions options_;
+    std::function<void(const SkippedWord&)> skipped_;
+    std::vector<std::string> files_;
+    WordStore words_;
+    std::uint64_t skippedCount_ = 0;
+    std::string played_;  // reused for every word, so a line costs no allocation
+    SkippedWord notice_;
+};
+
+// Everything in memory at once, for small inputs and tests.
+struct PlainWordFile {
+    std::string name;
+    std::string bytes;
 };
 
 struct MadeWordList {
@@ -26,11 +78,9 @@ struct MadeWordList {
     int wordCount() const { return static_cast<int>(lines.size()) - 3; }
 };
 
-// Reads each file in its own encoding (UTF-8 with or without a byte-order mark, else
-// Windows-1252), with any line ends; blank lines and lines starting with "#" are not
-// words. A word is kept upper-cased when it holds only the letters A to Z and at most
-// 18 of them, and only the first time it comes; the others are reported as skipped.
-// `name` is the list's name in Windows-1252. Words keep the order they came in.
-MadeWordList MakeWordList(const std::string& name, const std::vector<PlainWordFile>& files);
+// Each file in its own encoding (UTF-8 with or without a byte-order mark, else
+// Windows-1252), with any line ends. `name` is the list's name in Windows-1252.
+MadeWordList MakeWordList(const std::string& name, const std::vector<PlainWordFile>& files,
+                          const MakeOptions& options = {});
 
 }  // namespace tarvolin

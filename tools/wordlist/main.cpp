@@ -1,16 +1,21 @@
 // tarvolin-wordlist: makes Tarvolin word lists from plain word files, and checks lists.
 #include "files/Errors.h"
-#include "files/FileSystem.h"
 #include "files/SystemCalls.h"
+#include "files/TextFile.h"
+#include "game/GameState.h"
+#include "tools/wordlist/InputFile.h"
 #include "tools/wordlist/ListOutput.h"
 #include "tools/wordlist/TextEncoding.h"
 #include "tools/wordlist/WordListCheck.h"
 #include "tools/wordlist/WordListMaker.h"
 #include "Version.h"
 
-#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
+#include <initializer_list>
+#include <new>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -23,7 +28,8 @@ constexpr int Failure = 1;
 constexpr int UsageError = 2;
 
 const char* const Usage =
-    "Usage: tarvolin-wordlist NAME INPUT... -o OUT.hwl [--force]\n"
+    "Usage: tarvolin-wordlist NAME INPUT... -o OUT.hwl [--force] [--fold]\n"
+    "                         [--min-length N] [--skip-names]\n"
     "       tarvolin-wordlist --check FILE.hwl...\n"
     "\n"
     "Makes a Tarvolin word list named NAME from plain word files: one word per line,\n"
@@ -35,31 +41,20 @@ const char* const Usage =
     "With --check, checks lists as the game reads and plays them: errors (exit status 1)\n"
     "for what would spoil a game, warnings for repeated and lower-case words.\n"
     "\n"
-    "  -o OUT.hwl   the list to write\n"
-    "  --force      replace OUT.hwl if it exists\n"
-    "  --check      check the lists named\n"
-    "  --help       show this text\n"
-    "  --version    show the version\n";
+    "  -o OUT.hwl       the list to write\n"
+    "  --force          replace OUT.hwl if it exists\n"
+    "  --fold           write letters with diacritics with A to Z: Ä, Ö, Ü as AE, OE,\n"
+    "                   UE, ß as SS, Æ and Œ as AE and OE, É as E, Ñ as N, Ç as C\n"
+    "  --min-length N   skip words of fewer than N letters (1 to 18)\n"
+    "  --skip-names     skip words that start with a capital letter, as names do\n"
+    "  --check          check the lists named\n"
+    "  --help           show this text\n"
+    "  --version        show the version\n";
 
-// The whole file, read as it stands; failures carry the game's I/O error texts.
-std::string ReadWholeFile(const std::string& path)
+// Builds no string: there may be no memory left for one.
+void ReportOutOfMemory(const std::string& path, const char* consequence)
 {
-    const int fd = System().Open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw IoErrorFromErrno(errno, path);
-    std::string bytes;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = System().Read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            const int err = errno;
-            System().Close(fd);
-            throw IoErrorFromErrno(err, path);
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    System().Close(fd);
-    return bytes;
+    std::fprintf(stderr, "tarvolin-wordlist: out of memory; %s %s\n", path.c_str(), consequence);
 }
 
 // Anything at the path counts, a dangling symbolic link too, so nothing is replaced unasked.
@@ -69,29 +64,63 @@ bool PathTaken(const std::string& path)
     return System().LinkStat(path.c_str(), &info) == 0;
 }
 
+// "FILE:LINE: " and the rest, in one write to the buffer: a list of millions of
+// repeats prints millions of these.
+void ReportAtLine(std::string_view file, std::uint64_t line, std::initializer_list<std::string_view> rest)
+{
+    static std::string report;  // kept between calls, so a report costs no allocation
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, line).ptr;
+    report.assign(file);
+    report += ':';
+    report.append(digits, static_cast<std::size_t>(end - digits));
+    report += ": ";
+    for (const std::string_view piece : rest) report += piece;
+    report += '\n';
+    fwrite_unlocked(report.data(), 1, report.size(), stderr);
+}
+
+void ReportSkipped(const SkippedWord& skipped)
+{
+    ReportAtLine(skipped.file, skipped.line, {"skipped '", skipped.word, "': ", skipped.reason});
+}
+
+// Returns the number of errors found in one list; an unreadable list counts as one.
+int CheckOne(const std::string& path)
+{
+    int errors = 0;
+    std::uint64_t warnings = 0;
+    ListChecker checker([&](const ListFinding& finding) {
+        const bool isError = finding.kind == ListFinding::Kind::Error;
+        errors += isError;
+        warnings += !isError;
+        ReportAtLine(path, finding.line, {isError ? "error: " : "warning: ", finding.text});
+    });
+    try {
+        InputFile list(path);
+        checker.CountLines(list);
+        list.Rewind();
+        checker.Check(list);
+    } catch (const IoError& error) {
+        std::fprintf(stderr, "%s: error: %s\n", path.c_str(), error.what());
+        return 1;
+    }
+    std::fflush(stderr);
+    std::printf("%s: %d error%s, %llu warning%s\n", path.c_str(), errors, errors == 1 ? "" : "s",
+                static_cast<unsigned long long>(warnings), warnings == 1 ? "" : "s");
+    return errors;
+}
+
 int Check(const std::vector<std::string>& paths)
 {
     bool anyError = false;
     for (const std::string& path : paths) {
-        std::vector<ListFinding> findings;
         try {
-            findings = CheckWordList(ReadWholeFile(path));
-        } catch (const IoError& error) {
-            std::fprintf(stderr, "%s: error: %s\n", path.c_str(), error.what());
-            anyError = true;
-            continue;
+            anyError = CheckOne(path) > 0 || anyError;
+        } catch (const std::bad_alloc&) {
+            ReportOutOfMemory(path, "is not checked");
+            return Failure;
         }
-        int errors = 0;
-        for (const ListFinding& finding : findings) {
-            const bool isError = finding.kind == ListFinding::Kind::Error;
-            errors += isError;
-            std::fprintf(stderr, "%s:%d: %s: %s\n", path.c_str(), finding.line, isError ? "error" : "warning",
-                         finding.text.c_str());
-        }
-        const std::size_t warnings = findings.size() - static_cast<std::size_t>(errors);
-        std::printf("%s: %d error%s, %zu warning%s\n", path.c_str(), errors, errors == 1 ? "" : "s", warnings,
-                    warnings == 1 ? "" : "s");
-        anyError = anyError || errors > 0;
     }
     return anyError ? Failure : 0;
 }
@@ -108,8 +137,26 @@ bool UsableName(const std::string& name)
     return true;
 }
 
+// The inputs' words into `maker`; false after reporting a file that cannot be read.
+bool ReadInputs(const std::vector<std::string>& inputs, WordListMaker& maker)
+{
+    for (const std::string& path : inputs) {
+        try {
+            InputFile input(path);
+            // The encoding is known only once the whole file is seen, and a word's letters depend on it.
+            const bool utf8 = PlainFileIsUtf8(input);
+            input.Rewind();
+            maker.AddFile(path, utf8, input);
+        } catch (const IoError& error) {
+            std::fprintf(stderr, "%s: error: %s\n", path.c_str(), error.what());
+            return false;
+        }
+    }
+    return true;
+}
+
 int Make(const std::string& nameArgument, const std::vector<std::string>& inputs, const std::string& output,
-         bool force)
+         bool force, const MakeOptions& options)
 {
     const auto name = Windows1252FromUtf8(nameArgument);
     if (!name || !UsableName(*name)) {
@@ -123,48 +170,65 @@ int Make(const std::string& nameArgument, const std::vector<std::string>& inputs
         std::fprintf(stderr, "tarvolin-wordlist: %s exists; give --force to replace it\n", output.c_str());
         return Failure;
     }
-    std::vector<PlainWordFile> files;
-    for (const std::string& input : inputs) {
-        try {
-            files.push_back({input, ReadWholeFile(input)});
-        } catch (const IoError& error) {
-            std::fprintf(stderr, "%s: error: %s\n", input.c_str(), error.what());
+    try {
+        WordListMaker maker(options, ReportSkipped);
+        if (!ReadInputs(inputs, maker)) return Failure;
+        if (maker.wordCount() == 0) {
+            std::fprintf(stderr, "tarvolin-wordlist: no word can be played; %s is not written\n", output.c_str());
             return Failure;
         }
-    }
-    const MadeWordList made = MakeWordList(*name, files);
-    for (const SkippedWord& skipped : made.skipped) {
-        std::fprintf(stderr, "%s:%d: skipped '%s': %s\n", skipped.file.c_str(), skipped.line, skipped.word.c_str(),
-                     skipped.reason.c_str());
-    }
-    if (made.wordCount() == 0) {
-        std::fprintf(stderr, "tarvolin-wordlist: no word can be played; %s is not written\n", output.c_str());
+        try {
+            WriteListFile(output, [&](const std::function<void(std::string_view)>& line) { maker.ForEachLine(*name, line); });
+        } catch (const IoError& error) {
+            std::fprintf(stderr, "%s: error: %s\n", output.c_str(), error.what());
+            return Failure;
+        }
+        std::fflush(stderr);
+        std::printf("%s: %llu words, %llu skipped\n", output.c_str(), static_cast<unsigned long long>(maker.wordCount()),
+                    static_cast<unsigned long long>(maker.skippedCount()));
+    } catch (const std::bad_alloc&) {
+        // Every step that writes cleans up as it unwinds, so the list is not left half made.
+        ReportOutOfMemory(output, "is not written");
         return Failure;
     }
-    try {
-        WriteListFile(output, made.lines);
-    } catch (const IoError& error) {
-        std::fprintf(stderr, "%s: error: %s\n", output.c_str(), error.what());
-        return Failure;
-    }
-    std::printf("%s: %d words, %zu skipped\n", output.c_str(), made.wordCount(), made.skipped.size());
     return 0;
 }
 
-int Fail(const char* message)
+int Fail(const std::string& message)
 {
-    std::fprintf(stderr, "tarvolin-wordlist: %s\nTry 'tarvolin-wordlist --help'.\n", message);
+    std::fprintf(stderr, "tarvolin-wordlist: %s\nTry 'tarvolin-wordlist --help'.\n", message.c_str());
     return UsageError;
 }
+
+// A number of letters from 1 to the game's longest word.
+std::optional<std::size_t> LetterCount(const std::string& text)
+{
+    std::size_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (count < 1 || count > static_cast<std::size_t>(MaxWordLength)) return std::nullopt;
+    return count;
+}
+
+// A buffer for the reports, so a list with millions of skipped words is not written a
+// line per system call; it is flushed before each summary and at exit.
+char ReportBuffer[64 * 1024];
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    // A write past a file-size limit then fails with an error we report, where the
+    // signal's default would end the program mid-list.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::setvbuf(stderr, ReportBuffer, _IOFBF, sizeof ReportBuffer);
+
     std::vector<std::string> positional;
     std::string output;
     bool check = false;
     bool force = false;
+    MakeOptions options;
+    bool madeOption = false;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -182,19 +246,31 @@ int main(int argc, char* argv[])
             check = true;
         } else if (argument == "--force") {
             force = true;
+        } else if (argument == "--fold") {
+            options.fold = madeOption = true;
+        } else if (argument == "--skip-names") {
+            options.skipNames = madeOption = true;
+        } else if (argument == "--min-length") {
+            if (++i == argc) return Fail("--min-length needs a number of letters");
+            const auto count = LetterCount(argv[i]);
+            if (!count) return Fail("--min-length needs a number of letters from 1 to " + std::to_string(MaxWordLength) +
+                                        ", not '" + argv[i] + "'");
+            options.minLength = *count;
+            madeOption = true;
         } else if (argument == "-o") {
             if (++i == argc) return Fail("-o needs a file name");
             output = argv[i];
         } else {
-            return Fail(("unknown option " + argument).c_str());
+            return Fail("unknown option " + argument);
         }
     }
     if (check) {
         if (positional.empty()) return Fail("--check needs at least one list");
         if (!output.empty() || force) return Fail("--check takes neither -o nor --force");
+        if (madeOption) return Fail("--check takes none of --fold, --min-length and --skip-names");
         return Check(positional);
     }
     if (positional.size() < 2) return Fail("give a name and at least one word file");
     if (output.empty()) return Fail("give the list to write with -o");
-    return Make(positional.front(), {positional.begin() + 1, positional.end()}, output, force);
+    return Make(positional.front(), {positional.begin() + 1, positional.end()}, output, force, options);
 }
