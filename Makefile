@@ -47,7 +47,7 @@ build: configure
 # The game runs from play/, so its settings and high-score files persist between runs.
 run: build
 	@mkdir -p $(PLAY)
-	@cp -n $(BUILD)/wordlists/*.hwl $(PLAY)/ 2>/dev/null || true
+	@$(BUILD)/tools/launcher/tarvolin-copy-samples $(BUILD)/wordlists $(PLAY) || true
 	@cp resources/help/Tarvolin*.HLP $(PLAY)/ 2>/dev/null || true
 	cd $(PLAY) && ../$(BUILD)/tarvolin
 

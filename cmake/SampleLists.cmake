@@ -1,5 +1,8 @@
 # The sample word lists, made by tarvolin-wordlist from the plain word files in
 # wordlists/ into <build>/wordlists/, where `make run`, the tests and install take them.
+# A list in another language is named for it (animals.de) and written in A to Z as its
+# players write crosswords (--fold: Ä as AE, É as E); the launcher gives a player the English
+# lists and those in their language.
 set(TARVOLIN_SAMPLE_LISTS
     "animals|Animals"
     "countries|Countries"
@@ -9,7 +12,12 @@ set(TARVOLIN_SAMPLE_LISTS
     "jobs|Jobs"
     "kitchen|Kitchen Things"
     "sports|Sports"
-    "weather|Weather and Nature")
+    "weather|Weather and Nature"
+    "animals.de|Tiere|--fold"
+    "animals.fr|Animaux|--fold"
+    "animals.es|Animales|--fold"
+    "animals.it|Animali|--fold"
+    "animals.nl|Dieren|--fold")
 
 set(TARVOLIN_SAMPLE_LIST_FOLDER ${CMAKE_BINARY_DIR}/wordlists)
 set(TARVOLIN_SAMPLE_LIST_FILES)
@@ -17,10 +25,15 @@ foreach(entry IN LISTS TARVOLIN_SAMPLE_LISTS)
     string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 stem)
     list(GET parts 1 name)
+    set(options)
+    list(LENGTH parts fields)
+    if(fields GREATER 2)
+        list(GET parts 2 options)
+    endif()
     set(list_file ${TARVOLIN_SAMPLE_LIST_FOLDER}/${stem}.hwl)
     add_custom_command(OUTPUT ${list_file}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${TARVOLIN_SAMPLE_LIST_FOLDER}
-        COMMAND tarvolin-wordlist ${name} ${PROJECT_SOURCE_DIR}/wordlists/${stem}.txt -o ${list_file} --force
+        COMMAND tarvolin-wordlist ${name} ${PROJECT_SOURCE_DIR}/wordlists/${stem}.txt -o ${list_file} --force ${options}
         DEPENDS tarvolin-wordlist ${PROJECT_SOURCE_DIR}/wordlists/${stem}.txt
         COMMENT "Making the sample list ${stem}.hwl"
         VERBATIM)

@@ -22,7 +22,7 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 || { cat "$work/log"; fail "install failed"; exit 1; }
 
 id=org.tarvolin.Tarvolin
-(cd "$prefix" && find . ! -type d | sort) >"$work/tree"
+(cd "$prefix" && find . ! -type d | LC_ALL=C sort) >"$work/tree"
 cat >"$work/expected" <<END
 ./bin/tarvolin
 ./bin/tarvolin-wordlist
@@ -35,7 +35,12 @@ cat >"$work/expected" <<END
 ./share/games/tarvolin/Tarvolin.fr.HLP
 ./share/games/tarvolin/Tarvolin.it.HLP
 ./share/games/tarvolin/Tarvolin.nl.HLP
+./share/games/tarvolin/animals.de.hwl
+./share/games/tarvolin/animals.es.hwl
+./share/games/tarvolin/animals.fr.hwl
 ./share/games/tarvolin/animals.hwl
+./share/games/tarvolin/animals.it.hwl
+./share/games/tarvolin/animals.nl.hwl
 ./share/games/tarvolin/countries.hwl
 ./share/games/tarvolin/fruitveg.hwl
 ./share/games/tarvolin/general.hwl

@@ -98,6 +98,20 @@ TEST(CopyMissingSampleLists, CopiesOnlyTheListsThatAreMissing)
     EXPECT_FALSE(temp.Exists("player/README"));
 }
 
+TEST(CopyMissingSampleLists, GivesThePlayerTheEnglishListsAndThoseOfTheirLanguageOnly)
+{
+    TempFolder temp;
+    WriteSamples(temp);
+    for (const char* name : {"animals.de.hwl", "animals.fr.hwl", "animals.nl.hwl", "my.list.hwl"})
+        temp.Write(std::string("samples/") + name, "Tiere\r\nHWL\r\n1\r\nKATZE\r\n");
+    EXPECT_EQ(CopyMissingSampleLists(temp.File("samples"), temp.File("player"), "de").copied,
+              (Names{"animals.de.hwl", "animals.hwl", "jobs.hwl", "my.list.hwl"}));
+    std::filesystem::remove_all(temp.File("player"));
+    std::filesystem::create_directories(temp.File("player"));
+    EXPECT_EQ(CopyMissingSampleLists(temp.File("samples"), temp.File("player"), "").copied,
+              (Names{"animals.hwl", "jobs.hwl", "my.list.hwl"}));
+}
+
 TEST(CopyMissingSampleLists, AMissingSamplesFolderCopiesNothing)
 {
     TempFolder temp;

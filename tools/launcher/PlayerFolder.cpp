@@ -6,10 +6,12 @@
 #include "files/FileSystem.h"
 #include "files/SystemCalls.h"
 #include "files/TemporaryFile.h"
+#include "game/Language.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace tarvolin {
@@ -69,14 +71,27 @@ void MakeFolders(const std::string& path)
     if (!FolderExists(path)) throw IoErrorFromErrno(ENOTDIR, path);
 }
 
-SampleListCopy CopyMissingSampleLists(const std::string& samples, const std::string& folder)
+bool SampleListIsFor(const std::string& name, const std::string& language)
+{
+    const std::string stem = name.substr(0, name.size() - std::string_view(".hwl").size());
+    const std::size_t dot = stem.rfind('.');
+    const std::string listLanguage = dot == std::string::npos ? std::string() : stem.substr(dot + 1);
+    for (const char* code : TranslatedLanguages)
+        if (listLanguage == code) return listLanguage == language;
+    return true;
+}
+
+SampleListCopy CopyMissingSampleLists(const std::string& samples, const std::string& folder,
+                                      const std::string& language)
 {
     SampleListCopy result;
     // A launcher killed while it copied may have left a named temporary file.
     RemoveLeftoverTemporaryFiles(folder);
     std::vector<std::string> names;
     if (System().ListFolder(samples.c_str(), names) != 0) return result;
-    std::erase_if(names, [](const std::string& name) { return name.size() <= 4 || !name.ends_with(".hwl"); });
+    std::erase_if(names, [&language](const std::string& name) {
+        return name.size() <= 4 || !name.ends_with(".hwl") || !SampleListIsFor(name, language);
+    });
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         const std::string target = JoinPath(folder, name);

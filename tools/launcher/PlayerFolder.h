@@ -21,11 +21,16 @@ struct SampleListCopy {
     std::vector<std::string> problems;  // "NAME: error text" for each that failed
 };
 
-// Copies each ".hwl" file of `samples` into `folder` unless a file of that name is
-// there already: a player's own list, or one they changed, is never replaced. A
-// missing samples folder copies nothing. A list gets its name only once it is copied
-// whole, so a full disk or a killed launcher never leaves half a list under it; what a
-// killed launcher left in `folder` is removed first.
-SampleListCopy CopyMissingSampleLists(const std::string& samples, const std::string& folder);
+// Whether the sample list `name` is for a player of `language` ("" for English): a list of
+// another language is named for it ("animals.de.hwl"); every other list is English.
+bool SampleListIsFor(const std::string& name, const std::string& language);
+
+// Copies each ".hwl" file of `samples` for a player of `language` (SampleListIsFor) into
+// `folder` unless a file of that name is there already: a player's own list, or one they
+// changed, is never replaced. A missing samples folder copies nothing. A list gets its
+// name only once it is copied whole, so a full disk or a killed launcher never leaves
+// half a list under it; what a killed launcher left in `folder` is removed first.
+SampleListCopy CopyMissingSampleLists(const std::string& samples, const std::string& folder,
+                                      const std::string& language = {});
 
 }  // namespace tarvolin

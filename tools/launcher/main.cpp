@@ -4,6 +4,7 @@
 #include "files/Errors.h"
 #include "files/FileSystem.h"
 #include "files/SystemCalls.h"
+#include "game/Language.h"
 #include "tools/launcher/PlayerFolder.h"
 
 #include <cerrno>
@@ -54,7 +55,10 @@ int main(int argc, char* argv[])
     try {
         MakeFolders(folder);
         // A list that cannot be copied is no reason not to play: say so and go on.
-        for (const std::string& problem : CopyMissingSampleLists(JoinPath(own, TARVOLIN_SAMPLES_FROM_LAUNCHER), folder).problems)
+        // The English lists, and those in the player's language.
+        const std::string language = ChooseLanguage([](const char* name) { return std::getenv(name); });
+        const std::string samples = JoinPath(own, TARVOLIN_SAMPLES_FROM_LAUNCHER);
+        for (const std::string& problem : CopyMissingSampleLists(samples, folder, language).problems)
             std::fprintf(stderr, "tarvolin-launcher: cannot copy the sample list %s\n", problem.c_str());
         ChangeDirectory(folder);
     } catch (const IoError& error) {
