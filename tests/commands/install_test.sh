@@ -72,6 +72,15 @@ if [ -s "$work/out" ]; then fail "desktop-file-validate reported:"; cat "$work/o
 grep -qx "Exec=$prefix/libexec/tarvolin/tarvolin-launcher" "$entry" || fail "the entry does not run the installed launcher"
 grep -qx "Categories=Game;LogicGame;" "$entry" || fail "the entry's categories"
 grep -qx "Icon=$id" "$entry" || fail "the entry's icon"
+# Each language's menu texts; the name is the product's in every language.
+for language in de fr es it nl; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$entry" || fail "the entry has no $key[$language]"
+    done
+    [ "$(grep -c "xml:lang=\"$language\"" "$prefix/share/metainfo/$id.metainfo.xml")" -eq 5 ] ||
+        fail "the metainfo lacks the summary, the three paragraphs or the release note in $language"
+done
+! grep -q '^Name\[' "$entry" || fail "the entry translates the product's name"
 
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/out" 2>&1 || fail "appstreamcli validate failed"
 if grep -q '^[EW]:' "$work/out"; then fail "appstreamcli reported:"; cat "$work/out"; fi
