@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -46,6 +47,13 @@ int WrapWidth(const QWidget* box)
     if (const QScreen* screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen())
         limit = qMax(limit / 2, qMin(limit, screen->availableGeometry().width() / 2));
     return limit;
+}
+
+// The key of the button's underlined letter, without its modifier.
+int UnderlinedKey(const QPushButton& button)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(button.text());
+    return mnemonic.isEmpty() ? 0 : mnemonic[0].key();
 }
 
 }  // namespace
@@ -167,15 +175,14 @@ void TMessageBox::keyPressEvent(QKeyEvent* event)
         press(buttons_ == MessageButtons::YesNo ? MessageResult::No : MessageResult::Ok);
         return;
     }
-    // As in a system message box, the underlined letters work without Alt too.
+    // As in a system message box, the underlined letters work without Alt too; which letters
+    // they are follows the buttons' captions in the player's language (J and N in German).
     if (buttons_ == MessageButtons::YesNo && !(modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
-        if (event->key() == Qt::Key_Y) {
-            first_->click();
-            return;
-        }
-        if (event->key() == Qt::Key_N) {
-            second_->click();
-            return;
+        for (QPushButton* button : {first_, second_}) {
+            if (event->key() == UnderlinedKey(*button)) {
+                button->click();
+                return;
+            }
         }
     }
     QDialog::keyPressEvent(event);

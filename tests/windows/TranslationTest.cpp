@@ -1,0 +1,164 @@
+// The windows in each of the player's languages: the texts a locale gives, every caption whole
+// on its control, and the keys that stay G, H, W, S and N.
+#include "game/Language.h"
+#include "game/Wordings.h"
+#include "tests/windows/StartedGame.h"
+#include "windows/Panel.h"
+#include "windows/Translation.h"
+
+#include <QFontMetricsF>
+#include <QKeySequence>
+#include <QStyleOptionButton>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarvolin::testing {
+namespace {
+
+class TranslationTest : public StartedGame {
+protected:
+    // Every later test, in this process too, sees the game in English again.
+    void TearDown() override
+    {
+        StartedGame::TearDown();
+        LoadTranslations("");
+    }
+
+    QString Caption(const char* panel) const { return window->findChild<TPanel*>(panel)->caption(); }
+};
+
+struct LocaleCase {
+    const char* what;
+    std::map<std::string, std::string> environment;
+    QString go;
+    QString noList;
+    QString confirmNew;
+    QString errorReport;
+    QString scoreHeader;
+};
+
+TEST_F(TranslationTest, EachLocaleGivesItsLanguagesTextsAndEnglishStaysAsItWas)
+{
+    const std::vector<LocaleCase> cases = {
+        {"C.UTF-8, LANGUAGE ignored", {{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, "&Go!", "Please choose a wordlist to play.",
+         "Are you sure you want to start a new game?", "File not found.", "Score"},
+        {"an English locale", {{"LANG", "en_GB.UTF-8"}}, "&Go!", "Please choose a wordlist to play.",
+         "Are you sure you want to start a new game?", "File not found.", "Score"},
+        {"German", {{"LANG", "de_DE.UTF-8"}}, "Los! (&G)", "Bitte wähle eine Wortliste zum Spielen.",
+         "Willst du wirklich ein neues Spiel beginnen?", "Datei nicht gefunden.", "Punkte"},
+        {"French", {{"LC_ALL", "fr_FR.UTF-8"}}, "Jouer (&G)", "Veuillez choisir une liste de mots pour jouer.",
+         "Voulez-vous vraiment commencer une nouvelle partie\u00A0?", "Fichier introuvable.", "Score"},
+        {"Spanish by LANGUAGE over English", {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "es"}}, "Jugar(&G)",
+         "Elige una lista de palabras para jugar.", "¿Seguro que quieres empezar una nueva partida?",
+         "Archivo no encontrado.", "Puntos"},
+        {"Italian by LC_MESSAGES", {{"LC_MESSAGES", "it_IT.UTF-8"}}, "&Gioca!", "Scegli una lista di parole per giocare.",
+         "Vuoi davvero iniziare una nuova partita?", "File non trovato.", "Punti"},
+        {"Dutch", {{"LANG", "nl_NL.UTF-8"}}, "Start (&G)", "Kies een woordenlijst om te spelen.",
+         "Weet je zeker dat je een nieuw spel wilt beginnen?", "Bestand niet gevonden.", "Score"},
+    };
+    for (const LocaleCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadTranslations(ChooseLanguage([&c](const char* name) -> const char* {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? nullptr : found->second.c_str();
+        }));
+        // No list: the message line asks for one; a cancelled choice enables the buttons, New
+        // asks, and Go! finds no settings file.
+        std::filesystem::remove(folder.File("Tarvolin.ini"));
+        dialogs.messages.clear();
+        dialogs.errorReports.clear();
+        StartProgram();
+        EXPECT_EQ(button("Start")->text(), c.go);
+        EXPECT_EQ(Caption("Panel3"), c.noList);
+        Click("Help");
+        Click("New");
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, c.confirmNew);
+        Click("Start");
+        ASSERT_EQ(dialogs.errorReports.size(), 1u);
+        EXPECT_EQ(dialogs.errorReports[0], c.errorReport);
+        EXPECT_EQ(form3->CellText(2, 0), c.scoreHeader);
+        // What never changes with the language.
+        EXPECT_EQ(window->windowTitle(), "Tarvolin v1.01");
+        window.reset();
+    }
+}
+
+TEST_F(TranslationTest, TheReportsFullStopFollowsTheTranslatedText)
+{
+    // The German wording ends in a closing quote, the French in a no-break space and a
+    // guillemet: both above ".", so both take the full stop, as an accented letter would.
+    const PlayerText error(FileErrorWordings::NotAnInteger, {std::string("abc")});
+    EXPECT_EQ(ErrorReportShown(error), "'abc' is not a valid integer value.");
+    LoadTranslations("de");
+    EXPECT_EQ(ErrorReportShown(error), "„abc“ ist keine gültige ganze Zahl.");
+    LoadTranslations("fr");
+    EXPECT_EQ(ErrorReportShown(error), "«\u00A0abc\u00A0» n'est pas un nombre entier valide.");
+}
+
+// Whether the button's caption, without its '&', fits inside the button's frame and margins,
+// measured with its own font as a screen of this pixel ratio draws it: in a font of that many
+// times its size, whose hinted width may differ from the plain multiple.
+bool CaptionFits(const QPushButton& button, qreal ratio, QString* measure)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    QFont font = button.font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qRound(font.pixelSize() * ratio));
+    else
+        font.setPointSizeF(font.pointSizeF() * ratio);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(QString(button.text()).remove(u'&')) / ratio;
+    *measure = QStringLiteral("%1 px of text in %2 px").arg(width).arg(contents.width());
+    if (qEnvironmentVariableIsSet("SHOW_CAPTION_WIDTHS")) qInfo("%s at %gx: %s", qPrintable(button.text()), ratio, qPrintable(*measure));
+    return width <= contents.width();
+}
+
+TEST_F(TranslationTest, EveryCaptionFitsItsControlAndItsAmpersandIsOnTheCommandLetter)
+{
+    const std::map<QString, QChar> commandKeys = {
+        {"Start", u'G'}, {"About", u'H'}, {"Help", u'W'}, {"Button27", u'S'}, {"New", u'N'}};
+    WriteOneWordList();
+    for (const char* language : TranslatedLanguages) {
+        SCOPED_TRACE(language);
+        LoadTranslations(language);
+        StartProgram();
+        std::vector<QPushButton*> buttons;
+        for (const auto& [name, key] : commandKeys) {
+            QPushButton* command = button(name);
+            buttons.push_back(command);
+            const QString text = command->text();
+            EXPECT_EQ(text.count(u'&'), 1) << text.toStdString();
+            const qsizetype amp = text.indexOf(u'&');
+            ASSERT_LT(amp + 1, text.size()) << text.toStdString();
+            EXPECT_EQ(text[amp + 1].toUpper(), key) << text.toStdString();
+            EXPECT_EQ(QKeySequence::mnemonic(text), QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (key.unicode() - u'A'))));
+            // The screen reader names the key, not the caption's letter.
+            EXPECT_TRUE(command->accessibleDescription().endsWith(QStringLiteral(" ") + key))
+                << command->accessibleDescription().toStdString();
+        }
+        auto* scoresButton = form3->findChild<QPushButton*>("Button1");
+        for (const Wording caption : {GameWordings::Close, GameWordings::SaveAndClose}) {
+            form3->SetButtonCaption(PlayerText(caption));
+            for (const qreal ratio : {1.0, 2.0}) {
+                QString measure;
+                EXPECT_TRUE(CaptionFits(*scoresButton, ratio, &measure))
+                    << scoresButton->text().toStdString() << " at " << ratio << "x: " << measure.toStdString();
+            }
+        }
+        for (QPushButton* command : buttons)
+            for (const qreal ratio : {1.0, 2.0}) {
+                QString measure;
+                EXPECT_TRUE(CaptionFits(*command, ratio, &measure))
+                    << command->text().toStdString() << " at " << ratio << "x: " << measure.toStdString();
+            }
+        window.reset();
+    }
+}
+
+}  // namespace
+}  // namespace tarvolin::testing
