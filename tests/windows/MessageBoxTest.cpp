@@ -1,5 +1,6 @@
 // The message box, the general error report box and the name prompt, driven by keys and clicks.
 #include "windows/MessageBox.h"
+#include "windows/Translation.h"
 #include "windows/NamePrompt.h"
 
 #include "tests/windows/ModalDriver.h"
@@ -100,6 +101,29 @@ TEST(MessageBox, KeysAndCloseBoxGiveTheirAnswers)
     for (const auto& c : cases) {
         EXPECT_EQ(AskAndAnswer(c.buttons, c.step), c.expected) << c.what;
     }
+}
+
+TEST(MessageBox, InGermanItsWordsAndKeysAreJaAndNein)
+{
+    // Later tests in this process see the box in English again, whatever fails here.
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { LoadTranslations(""); }
+    } englishAfterwards;
+    LoadTranslations("de");
+    const auto press = [](Qt::Key key) { return [key](QWidget* box) { KeyClick(box, key); }; };
+    TMessageBox box(nullptr, MessageKind::Confirm, MessageButtons::YesNo, QStringLiteral("?"));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Bestätigen"));
+    EXPECT_NE(ButtonNamed(&box, "&Ja"), nullptr);
+    EXPECT_NE(ButtonNamed(&box, "&Nein"), nullptr);
+    EXPECT_EQ(AskAndAnswer(MessageButtons::YesNo, press(Qt::Key_J)), MessageResult::Yes);
+    EXPECT_EQ(AskAndAnswer(MessageButtons::YesNo, press(Qt::Key_N)), MessageResult::No);
+    // Y is no longer a key of the box: Esc, after it, answers.
+    EXPECT_EQ(AskAndAnswer(MessageButtons::YesNo,
+                           [](QWidget* box) {
+                               KeyClick(box, Qt::Key_Y);
+                               if (box->isVisible()) KeyClick(box, Qt::Key_Escape);
+                           }),
+              MessageResult::No);
 }
 
 TEST(ModalBoxes, AreModalWithACloseBoxAndNoOtherTitleBarButton)
