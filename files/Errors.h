@@ -17,6 +17,8 @@ struct FileErrorWordings {
     static constexpr Wording FileAccessDenied{PLAYER_TEXT("File access denied")};
     static constexpr Wording IoErrorNumber{PLAYER_TEXT("I/O error %1")};
     static constexpr Wording NotAnInteger{PLAYER_TEXT("'%1' is not a valid integer value")};
+    // What a save reports when another game has held the folder for longer than a save takes.
+    static constexpr Wording FolderBusy{PLAYER_TEXT("Another game is saving in this folder; please try again")};
 };
 
 // An error the game reports, as a wording and its arguments; the windows show it in the

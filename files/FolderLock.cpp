@@ -46,7 +46,7 @@ FolderLock::FolderLock(const std::string& folder)
         if (err == EINTR) continue;
         System().Close(fd_);
         fd_ = -1;
-        throw err == EWOULDBLOCK ? IoError(FolderBusyText) : IoErrorFromErrno(err, folder);
+        throw err == EWOULDBLOCK ? IoError(PlayerText(FileErrorWordings::FolderBusy)) : IoErrorFromErrno(err, folder);
     }
 }
 

@@ -5,12 +5,9 @@
 
 namespace tarvolin {
 
-// What a save reports when another game has held the folder for longer than a save takes.
-inline constexpr const char* FolderBusyText = "Another game is saving in this folder; please try again";
-
 // Holds an exclusive flock on the folder's own descriptor for as long as it lives, so the
 // player's folder never gains a lock file. While another game holds it, this waits a few
-// seconds at most, then throws IoError(FolderBusyText). Where the folder cannot be opened or
+// seconds at most, then throws IoError(FileErrorWordings::FolderBusy). Where the folder cannot be opened or
 // the file system refuses the lock (as NFS can), there is nothing to wait for: the lock is
 // simply not held and the caller goes on alone, as a game did before there were locks.
 class FolderLock {

@@ -202,6 +202,11 @@
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
+        <source>Another game is saving in this folder; please try again</source>
+        <translatorcomment>error text of a save that waited for another running game in the same folder; the report adds the full stop</translatorcomment>
+        <translation>Ein anderes Spiel speichert gerade in diesem Ordner; bitte versuche es noch einmal</translation>
+    </message>
+    <message>
         <source>Warning</source>
         <translatorcomment>box caption</translatorcomment>
         <translation>Warnung</translation>

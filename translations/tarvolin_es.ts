@@ -202,6 +202,11 @@
         <translation>«%1» no es un número entero válido</translation>
     </message>
     <message>
+        <source>Another game is saving in this folder; please try again</source>
+        <translatorcomment>error text of a save that waited for another running game in the same folder; the report adds the full stop</translatorcomment>
+        <translation>Otra partida está guardando en esta carpeta; inténtalo de nuevo</translation>
+    </message>
+    <message>
         <source>Warning</source>
         <translatorcomment>box caption</translatorcomment>
         <translation>Advertencia</translation>

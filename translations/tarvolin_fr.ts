@@ -202,6 +202,11 @@
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
+        <source>Another game is saving in this folder; please try again</source>
+        <translatorcomment>error text of a save that waited for another running game in the same folder; the report adds the full stop</translatorcomment>
+        <translation>Une autre partie enregistre dans ce dossier&#xa0;; veuillez réessayer</translation>
+    </message>
+    <message>
         <source>Warning</source>
         <translatorcomment>box caption</translatorcomment>
         <translation>Avertissement</translation>

@@ -202,6 +202,11 @@
         <translation>«%1» non è un numero intero valido</translation>
     </message>
     <message>
+        <source>Another game is saving in this folder; please try again</source>
+        <translatorcomment>error text of a save that waited for another running game in the same folder; the report adds the full stop</translatorcomment>
+        <translation>Un&apos;altra partita sta salvando in questa cartella; riprova</translation>
+    </message>
+    <message>
         <source>Warning</source>
         <translatorcomment>box caption</translatorcomment>
         <translation>Avviso</translation>

@@ -202,6 +202,11 @@
         <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
     </message>
     <message>
+        <source>Another game is saving in this folder; please try again</source>
+        <translatorcomment>error text of a save that waited for another running game in the same folder; the report adds the full stop</translatorcomment>
+        <translation>Een ander spel slaat op in deze map; probeer het opnieuw</translation>
+    </message>
+    <message>
         <source>Warning</source>
         <translatorcomment>box caption</translatorcomment>
         <translation>Waarschuwing</translation>

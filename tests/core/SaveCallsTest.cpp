@@ -298,7 +298,7 @@ TEST(SaveCallsTest, ASaveWaitsForAnotherGamesLockThenReportsTheFolderBusy)
         SaveAndCloseClick(scene.game.game);
     }
     EXPECT_TRUE(scene.game.scores.open) << "the window stays open for another try";
-    EXPECT_EQ(scene.game.scores.errorReports, std::vector<std::string>{std::string(FolderBusyText) + "."});
+    EXPECT_EQ(scene.game.scores.errorReports, std::vector<std::string>{std::string(FileErrorWordings::FolderBusy.english) + "."});
     EXPECT_EQ(calls.attempts, 150) << "three seconds of attempts, twenty milliseconds apart";
     EXPECT_EQ(scene.folder.Read("Animals.hsc"), DefaultFile);
 }
