@@ -287,6 +287,11 @@
         <translation>Tarvolin-Hilfe</translation>
     </message>
     <message>
+        <source>Help text</source>
+        <translatorcomment>accessible name of the help viewer&apos;s text</translatorcomment>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
         <source>Cannot find the help file %1.</source>
         <translatorcomment>box: Error, OK; %1 the help file&apos;s name</translatorcomment>
         <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>

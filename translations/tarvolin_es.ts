@@ -287,6 +287,11 @@
         <translation>Ayuda de Tarvolin</translation>
     </message>
     <message>
+        <source>Help text</source>
+        <translatorcomment>accessible name of the help viewer&apos;s text</translatorcomment>
+        <translation>Texto de la ayuda</translation>
+    </message>
+    <message>
         <source>Cannot find the help file %1.</source>
         <translatorcomment>box: Error, OK; %1 the help file&apos;s name</translatorcomment>
         <translation>No se encuentra el archivo de ayuda %1.</translation>

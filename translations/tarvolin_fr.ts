@@ -287,6 +287,11 @@
         <translation>Aide de Tarvolin</translation>
     </message>
     <message>
+        <source>Help text</source>
+        <translatorcomment>accessible name of the help viewer&apos;s text</translatorcomment>
+        <translation>Texte de l&apos;aide</translation>
+    </message>
+    <message>
         <source>Cannot find the help file %1.</source>
         <translatorcomment>box: Error, OK; %1 the help file&apos;s name</translatorcomment>
         <translation>Le fichier d&apos;aide %1 est introuvable.</translation>

@@ -287,6 +287,11 @@
         <translation>Guida di Tarvolin</translation>
     </message>
     <message>
+        <source>Help text</source>
+        <translatorcomment>accessible name of the help viewer&apos;s text</translatorcomment>
+        <translation>Testo della guida</translation>
+    </message>
+    <message>
         <source>Cannot find the help file %1.</source>
         <translatorcomment>box: Error, OK; %1 the help file&apos;s name</translatorcomment>
         <translation>Impossibile trovare il file della guida %1.</translation>

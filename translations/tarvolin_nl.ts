@@ -287,6 +287,11 @@
         <translation>Tarvolin-help</translation>
     </message>
     <message>
+        <source>Help text</source>
+        <translatorcomment>accessible name of the help viewer&apos;s text</translatorcomment>
+        <translation>Helptekst</translation>
+    </message>
+    <message>
         <source>Cannot find the help file %1.</source>
         <translatorcomment>box: Error, OK; %1 the help file&apos;s name</translatorcomment>
         <translation>Het helpbestand %1 is niet gevonden.</translation>

@@ -46,7 +46,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent)
     // A caret in the read-only text, so the arrow keys move through it line by line and a
     // screen reader reads each line the caret reaches.
     browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
-    browser_->setAccessibleName(QStringLiteral("Help text"));
+    browser_->setAccessibleName(PlayerTexts::tr("Help text"));
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (!url.hasFragment()) return;
         const bool sameDocument = (url.scheme().isEmpty() && url.path().isEmpty()) ||
