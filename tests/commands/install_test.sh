@@ -5,6 +5,9 @@
 # Usage: install_test.sh BUILD_FOLDER
 set -u
 build=$1
+# The English player's files, listings and manual pages, whatever the machine's locale.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 work=$(mktemp -d)
 manifest="$build/install_manifest.txt"
 # Installing rewrites the build's list of installed files: keep the one there was.
@@ -108,6 +111,10 @@ cmp -s "$folder/jobs.hwl" "$prefix/share/games/tarvolin/jobs.hwl" || fail "the l
 # With no XDG_DATA_HOME the folder is in the home's .local/share.
 env -u XDG_DATA_HOME HOME="$work/home" "$launcher" --version >/dev/null 2>&1
 [ -f "$work/home/.local/share/tarvolin/general.hwl" ] || fail "without XDG_DATA_HOME the lists are not in ~/.local/share/tarvolin"
+# A German player gets the English lists and the German one, and no other language's.
+LANG=de_DE.UTF-8 XDG_DATA_HOME="$work/german" "$launcher" --version >/dev/null 2>&1
+[ "$(ls "$work/german/tarvolin" | grep -c '^animals')" -eq 2 ] && [ -f "$work/german/tarvolin/animals.de.hwl" ] &&
+    [ "$(ls "$work/german/tarvolin" | wc -l)" -eq 10 ] || fail "a German player's folder holds: $(ls "$work/german/tarvolin")"
 
 # A staged install (DESTDIR) names the final place in the entry, not the staging folder,
 # and under /usr the programs go to /usr/games.
