@@ -211,6 +211,26 @@ TEST(ErrorReportTextTest, AddsAFullStopAfterCharactersAboveTheDot)
     EXPECT_EQ(ErrorReportText(""), "");
 }
 
+TEST(PlayerTextTest, FillsEachPlaceholderWithItsArgumentInOnePass)
+{
+    const Wording unable{"Unable to open %1\n\rError was %2"};
+    const Wording count{"The word count %1 is below zero"};
+    const struct {
+        const char* what;
+        PlayerText text;
+        std::string english;
+    } cases[] = {
+        {"bytes as they stand", PlayerText(std::string("a\0b", 3)), std::string("a\0b", 3)},
+        {"two arguments", PlayerText(unable, {std::string("x.hwl"), std::string("oops")}), "Unable to open x.hwl\n\rError was oops"},
+        {"an argument holding a placeholder stays as it is",
+         PlayerText(unable, {std::string("%2.hwl"), std::string("%1")}), "Unable to open %2.hwl\n\rError was %1"},
+        {"a text as an argument", PlayerText(unable, {std::string("x.hwl"), PlayerText(FileErrorWordings::IoErrorNumber, {std::string("5")})}),
+         "Unable to open x.hwl\n\rError was I/O error 5"},
+        {"a placeholder with no argument stays", PlayerText(count), "The word count %1 is below zero"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.text.English(), c.english) << c.what;
+}
+
 TEST(RandomGeneratorTest, AdvancesAsALinearCongruentialGenerator)
 {
     RandomGenerator random(12345);

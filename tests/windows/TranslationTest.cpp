@@ -96,6 +96,9 @@ TEST_F(TranslationTest, TheReportsFullStopFollowsTheTranslatedText)
     EXPECT_EQ(ErrorReportShown(error), "„abc“ ist keine gültige ganze Zahl.");
     LoadTranslations("fr");
     EXPECT_EQ(ErrorReportShown(error), "«\u00A0abc\u00A0» n'est pas un nombre entier valide.");
+    // The bytes of a file are shown as Windows-1252, and a placeholder in them stays as it is.
+    const PlayerText quoted(FileErrorWordings::NotAnInteger, {std::string("\xE9%1")});
+    EXPECT_EQ(ErrorReportShown(quoted), "«\u00A0é%1\u00A0» n'est pas un nombre entier valide.");
 }
 
 // Whether the button's caption, without its '&', fits inside the button's frame and margins,
