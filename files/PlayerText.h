@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Marks an English wording for the translation tools; the program uses it as it stands.
