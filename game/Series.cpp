@@ -24,10 +24,10 @@ void SettleGuess(TGame& game)
         state.WordsPlayed += 1;
         if (!state.WordLost) {
             state.WordsGuessed += 1;
-            state.Score += WordPoints;
+            state.Score += WinPoints;
             state.WordInPlay = false;
         } else {
-            state.Score -= WordPoints;
+            state.Score -= LossPoints;
         }
         UpdateStatistics(state, game.window);
         CheckScoreBelowZero(state, game.window);

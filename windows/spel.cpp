@@ -2,7 +2,6 @@
 #include "windows/spel.h"
 
 #include "game/Events.h"
-#include "game/Word.h"
 #include "windows/Accessibility.h"
 #include "windows/Announcements.h"
 #include "windows/CaptionText.h"
@@ -151,8 +150,6 @@ void ROdivuv::StartClick()
 {
     TGame current = game();
     GoClick(current);
-    // Only a word that opened has news; a failed draw has its error report.
-    if (state_.WordInPlay) announcer_->announce(ToDisplay(NewWordNews(state_)));
 }
 
 void ROdivuv::LoadStagePictures()
@@ -191,12 +188,8 @@ void ROdivuv::Button27Click()
 
 void ROdivuv::ButtonClick(char letter)
 {
-    guessed_.reset();
     TGame current = game();
     LetterClick(current, letter);
-    // After a restart the word panel is empty, and the box that asked for it has said why.
-    if (guessed_ && !MaskText(state_).empty())
-        announcer_->announce(ToDisplay(GuessNews(state_, guessed_->letter, guessed_->inWord)));
 }
 
 void ROdivuv::SetCaption(Caption which, const std::string& text)
@@ -243,7 +236,6 @@ void ROdivuv::ShowLetterGuessed(char letter, bool inWord)
     QPushButton* button = letterButtons()[static_cast<std::size_t>(letter - 'A')];
     SetEnabled(button, false);
     DescribeLetterButton(*button, inWord ? LetterState::InTheWord : LetterState::NotInTheWord);
-    guessed_ = Guessed{letter, inWord};
 }
 
 void ROdivuv::SetLettersEnabled(bool enabled)
@@ -257,6 +249,11 @@ void ROdivuv::SetLettersEnabled(bool enabled)
 void ROdivuv::DrawStage(int misses)
 {
     ui_->PaintBox1->showStage(std::clamp(misses, 0, MaxMisses));
+}
+
+void ROdivuv::Announce(const News& news)
+{
+    announcer_->announce(ToDisplay(SpokenNews(news)));
 }
 
 MessageResult ROdivuv::ShowMessage(MessageKind kind, MessageButtons buttons, const std::string& text)

@@ -72,6 +72,7 @@ public:
     void SetLettersEnabled(bool enabled) override;
     void LoadStagePictures() override;
     void DrawStage(int misses) override;
+    void Announce(const News& news) override;
     MessageResult ShowMessage(MessageKind kind, MessageButtons buttons, const std::string& text) override;
     std::string PromptName(const std::string& caption, const std::string& prompt,
                            const std::string& defaultText) override;
@@ -114,14 +115,8 @@ private:
     bool deactivatedOnce_ = false;
     // Whether the word panel's font has been loaded ahead of the first word.
     bool firstWordPrepared_ = false;
-    // Speaks the news of Go! and of each guess through the word panel.
+    // Speaks the game's news through the word panel.
     TAnnouncer* announcer_ = nullptr;
-    // The letter the last click guessed, for its news.
-    struct Guessed {
-        char letter;
-        bool inWord;
-    };
-    std::optional<Guessed> guessed_;
     TForm3* Form3 = nullptr;
 };
 

@@ -40,6 +40,7 @@ public:
         ++drawCount;
         stage = misses;
     }
+    void Announce(const News& told) override { news.push_back(told); }
 
     MessageResult ShowMessage(MessageKind kind, MessageButtons buttonSet, const std::string& text) override
     {
@@ -89,6 +90,7 @@ public:
     int drawCount = 0;
     int pictureLoads = 0;
     int dialogCount = 0;
+    std::vector<News> news;  // every piece of news told, in order
     std::vector<Message> messages;
     std::vector<std::string> prompts;
     std::vector<std::string> errorReports;

@@ -138,6 +138,27 @@ TEST_F(ScreenReaderView, AWonWordGivesTheGaugeItsNewValue)
     EXPECT_EQ(value->maximumValue().toInt(), 100);
 }
 
+TEST_F(ScreenReaderView, EveryLetterIsNotUsedAgainOnANewWord)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("Start");
+    TypeLetters("BCAT");
+    Click("Start");
+    ExpectControls(*window, {{"Button2", QAccessible::Button, "Letter B", "not used"},
+                             {"Button3", QAccessible::Button, "Letter C", "not used"}});
+}
+
+TEST_F(ScreenReaderView, NewsThatNoWholeGameShowsIsWordedToo)
+{
+    const std::vector<std::pair<News, std::string>> cases{
+        {{.id = NewsId::NewWord, .letters = 1}, "New word of 1 letter."},
+        {{.id = NewsId::LetterInWord, .letter = 'S', .misses = 2, .score = 1000},
+         "S is in the word. 2 of 10 misses. Score: 1000."},
+    };
+    for (const auto& [news, spoken] : cases) EXPECT_EQ(SpokenNews(news), spoken);
+}
+
 TEST_F(ScreenReaderView, WordsAreSpelledLetterByLetter)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
