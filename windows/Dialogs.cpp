@@ -4,10 +4,14 @@
 #include "windows/MessageBox.h"
 #include "windows/NamePrompt.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 
 namespace tarvolin {
 namespace {
@@ -15,6 +19,50 @@ namespace {
 bool IsWildcard(const QString& name)
 {
     return name.contains(u'*') || name.contains(u'?');
+}
+
+// The dialog's file list, reached from the keyboard, only marks its first row as current: with a
+// single file the arrows move nowhere, a screen reader never names it and Enter chooses nothing.
+// Selecting the current row as the list takes the focus makes it spoken and chosen by Enter.
+class SelectCurrentFileOnFocus final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+            if (auto* view = qobject_cast<QAbstractItemView*>(watched)) SelectCurrentRow(*view);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void SelectCurrentRow(QAbstractItemView& view)
+    {
+        QItemSelectionModel* selection = view.selectionModel();
+        if (!selection || selection->hasSelection() || !view.model()) return;
+        QModelIndex row = view.currentIndex();
+        if (!row.isValid()) row = view.model()->index(0, 0, view.rootIndex());
+        if (row.isValid())
+            selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+};
+
+// The name field's completion pop-up is a window of its own that comes and goes while the player
+// types; once the dialog has closed over it, a screen reader hears nothing more of the game's
+// window. Without it, a typed name is still matched in the file list and Enter still chooses it.
+void RemoveNameCompletion(QFileDialog& dialog)
+{
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setCompleter(nullptr);
+}
+
+void SelectFilesOnFocus(QFileDialog& dialog)
+{
+    auto* filter = new SelectCurrentFileOnFocus(&dialog);
+    for (const char* name : {"listView", "treeView"}) {
+        if (auto* view = dialog.findChild<QAbstractItemView*>(QLatin1String(name))) view->installEventFilter(filter);
+    }
 }
 
 }  // namespace
@@ -47,7 +95,13 @@ std::optional<QString> SystemDialogs::OpenFile(QWidget* parent, const OpenDialog
     // A pattern such as "*.hwl" is already the filter; the name box starts empty.
     if (!settings.initialName.isEmpty() && !IsWildcard(settings.initialName)) dialog.selectFile(settings.initialName);
     dialog.setModal(true);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    RemoveNameCompletion(dialog);
+    SelectFilesOnFocus(dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The window it was opened from takes the keyboard back, whether the window system hands it
+    // back or not.
+    if (parent) parent->window()->activateWindow();
+    if (!accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
     const QString path = QDir::toNativeSeparators(chosen.first());

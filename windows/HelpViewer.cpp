@@ -7,11 +7,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvolin {
+namespace {
+
+// Where the anchor `name` stands in the text, or -1; found where the browser scrolls to it.
+int AnchorPosition(const QTextDocument& document, const QString& name)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.charFormat().anchorNames().contains(name)) return block.position();
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().anchorNames().contains(name)) return fragment.fragment().position();
+        }
+    }
+    return -1;
+}
+
+}  // namespace
 
 THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent)
 {
@@ -25,6 +42,10 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent)
     // Links are followed by hand: jumps inside the file work, anything else opens nothing.
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
+    // A caret in the read-only text, so the arrow keys move through it line by line and a
+    // screen reader reads each line the caret reaches.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    browser_->setAccessibleName(QStringLiteral("Help text"));
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (!url.hasFragment()) return;
         const bool sameDocument = (url.scheme().isEmpty() && url.path().isEmpty()) ||
@@ -51,12 +72,17 @@ void THelpViewer::showTopic(const QString& topic)
     raise();
     activateWindow();
     // Scrolled after showing, once the browser has its real size to lay the text out in.
-    if (topic.isEmpty()) {
-        browser_->moveCursor(QTextCursor::Start);
+    // The caret goes with the view, or the first arrow key would jump back to the top.
+    const int topicAt = topic.isEmpty() ? -1 : AnchorPosition(*browser_->document(), topic);
+    QTextCursor caret(browser_->document());
+    caret.setPosition(std::max(topicAt, 0));
+    browser_->setTextCursor(caret);
+    if (topicAt < 0) {
         browser_->ensureCursorVisible();
     } else {
         browser_->scrollToAnchor(topic);
     }
+    browser_->setFocus(Qt::OtherFocusReason);
 }
 
 QString InstalledDataFolder()

@@ -11,6 +11,7 @@
 
 #include "ui_Unit3.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -104,6 +105,22 @@ void TForm3::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // A window restored by the window system is not a new showing: only ours reload.
     if (!event->spontaneous()) FormCreate();
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    // As in the main window, Enter presses the focused push button, and nothing with a modifier
+    // held. The button is no default button, whose frame would change the window's look.
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const Qt::KeyboardModifiers held =
+            event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (held == Qt::NoModifier && focused && focused->isEnabled()) focused->click();
+        return;
+    }
+    // Escape still closes the window without saving.
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace tarvolin

@@ -1,13 +1,20 @@
-// The real file-open dialog: its settings, and the current directory it leaves.
+// The real file-open dialog: its settings, the current directory it leaves, the keyboard ways of
+// choosing a list, and the window and control that have the focus once it has closed.
 #include "windows/Dialogs.h"
 
+#include "game/Series.h"
 #include "tests/core/TempFolder.h"
 #include "tests/windows/ModalDriver.h"
 #include "tests/windows/ScriptedDialogs.h"
+#include "windows/spel.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace tarvolin {
@@ -59,6 +66,114 @@ TEST_F(OpenFileDialog, CancellingReturnsNothingAndKeepsTheDirectory)
     testing::WhenModalOpens([](QWidget* window) { static_cast<QDialog*>(window)->reject(); });
     EXPECT_EQ(SystemDialogs().OpenFile(nullptr, kListDialog), std::nullopt);
     EXPECT_EQ(QDir::currentPath(), startDir_);
+}
+
+// The main window with the real file dialog behind its Wordlist button, started in a folder
+// that holds one list and nothing else the dialog shows.
+class ChoosingAListFromTheKeyboard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_.Write("animals.hwl", "Animals\r\nHWL\r\n1\r\nCAT\r\n");
+        QDir::setCurrent(QString::fromStdString(folder_.path()));
+        SetProgramStartValues(state_, 7);
+        window_ = std::make_unique<ROdivuv>(state_, table_, dialogs_);
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        wordlist_ = window_->findChild<QPushButton*>(QStringLiteral("Help"));
+        ASSERT_NE(wordlist_, nullptr);
+    }
+
+    // Wordlist pressed with Space while it has the focus, as a player who tabbed to it does.
+    void PressWordlist(std::function<void(QFileDialog&)> choose)
+    {
+        testing::WhenModalOpens([choose = std::move(choose)](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) {
+                ADD_FAILURE() << "the file dialog did not open";
+                static_cast<QDialog*>(modal)->reject();
+                return;
+            }
+            // The offscreen platform has no window manager to activate the dialog.
+            QApplication::setActiveWindow(dialog);
+            if (QTest::qWaitForWindowActive(dialog)) choose(*dialog);
+            else ADD_FAILURE() << "the file dialog did not become active";
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                dialog->reject();
+            }
+        });
+        wordlist_->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(wordlist_, Qt::Key_Space);
+    }
+
+    // The main window's state once a list has been chosen, and where the keyboard is.
+    void ExpectAnimalsChosenAndTheFocusBackOnWordlist()
+    {
+        EXPECT_EQ(window_->windowTitle(), "Tarvolin v1.01 - Animals");
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        EXPECT_EQ(QApplication::activeWindow(), window_.get());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), wordlist_);
+    }
+
+    testing::TempFolder folder_;
+    testing::CurrentDirectoryGuard restoreDirectory_;
+    SystemDialogs dialogs_;
+    TGameState state_;
+    THighScoreTable table_;
+    std::unique_ptr<ROdivuv> window_;
+    QPushButton* wordlist_ = nullptr;
+};
+
+TEST_F(ChoosingAListFromTheKeyboard, ANameTypedInTheNameFieldAndEnterChooseTheListWithoutACompletionPopUp)
+{
+    const struct {
+        const char* how;
+        QString typed;
+    } ways[] = {{"the bare name", QStringLiteral("animals.hwl")},
+                {"the name without its extension", QStringLiteral("animals")},
+                {"the whole path", QString::fromStdString(folder_.File("animals.hwl"))}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        QDir::setCurrent(QString::fromStdString(folder_.path()));
+        state_.NoWordList = true;
+        bool completes = true;
+        PressWordlist([&](QFileDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            ASSERT_EQ(QApplication::focusWidget(), name) << "the dialog opens with the focus in its name field";
+            completes = name->completer() != nullptr;
+            QTest::keyClicks(name, way.typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        EXPECT_FALSE(completes);
+        ExpectAnimalsChosenAndTheFocusBackOnWordlist();
+    }
+}
+
+TEST_F(ChoosingAListFromTheKeyboard, EnterInTheFileListChoosesTheOnlyFileAfterTabbingToIt)
+{
+    QString selectedWhenFocused;
+    PressWordlist([&](QFileDialog& dialog) {
+        // The list or the detailed view, whichever the dialog shows.
+        QAbstractItemView* files = nullptr;
+        for (auto* view : dialog.findChildren<QAbstractItemView*>()) {
+            if (view->isVisible() && (view->objectName() == "listView" || view->objectName() == "treeView")) files = view;
+        }
+        ASSERT_NE(files, nullptr);
+        // The folder is read in the background.
+        const QModelIndex root = files->rootIndex();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 1; }))
+            << "rows: " << files->model()->rowCount(root);
+        files->setFocus(Qt::TabFocusReason);
+        const QModelIndexList selected = files->selectionModel()->selectedRows();
+        if (selected.size() == 1) selectedWhenFocused = selected.first().data().toString();
+        QTest::keyClick(files, Qt::Key_Return);
+    });
+    EXPECT_EQ(selectedWhenFocused, "animals.hwl");
+    ExpectAnimalsChosenAndTheFocusBackOnWordlist();
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QAccessible>
+#include <QApplication>
 #include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -174,6 +178,34 @@ TEST_F(HelpViewerTest, OpensAtTheTopicAndIsReusedOnTheNextRequest)
     EXPECT_EQ(viewer_.data(), viewer);
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(scroll->value(), atMain);
+}
+
+TEST_F(HelpViewerTest, TheNamedReadOnlyTextHasTheFocusAndTheArrowsMoveACaretOnFromTheTopic)
+{
+    testing::ScriptedDialogs dialogs;
+    folder_.Write(kHelpName.toStdString(), HelpHtml("current"));
+    Show(dialogs, kHelpName);
+    THelpViewer* viewer = viewer_.data();
+    ASSERT_NE(viewer, nullptr);
+    QApplication::setActiveWindow(viewer);  // as a window manager does
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    QTextBrowser* text = viewer->browser();
+    EXPECT_EQ(QApplication::focusWidget(), text);
+
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(text);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Help text");
+    EXPECT_TRUE(spoken->state().readOnly);
+    ASSERT_NE(spoken->textInterface(), nullptr);
+
+    EXPECT_EQ(text->textCursor().block().text(), "How to play") << "the caret starts at the topic";
+    const int atMain = text->verticalScrollBar()->value();
+    QTest::keyClick(text, Qt::Key_Down);
+    EXPECT_EQ(text->textCursor().block().text(), "Scores outside");
+    QTest::keyClick(text, Qt::Key_Down);
+    EXPECT_EQ(text->textCursor().block().text(), "More filler 0");
+    EXPECT_GE(text->verticalScrollBar()->value(), atMain) << "the view stays at the topic";
+    EXPECT_EQ(spoken->textInterface()->cursorPosition(), text->textCursor().position());
 }
 
 TEST_F(HelpViewerTest, LinksJumpInsideTheFileAndOutsideLinksOpenNothing)

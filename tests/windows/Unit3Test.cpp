@@ -161,6 +161,38 @@ TEST_F(HighScoreWindowTest, FocusReturningDoesNotReloadTheTable)
     window->Button27Click();
 }
 
+TEST_F(HighScoreWindowTest, EnterPressesTheFocusedButtonAndEscapeClosesWithoutSaving)
+{
+    state.WordListName = "Animals";
+    StartProgram();
+    // Each key is pressed once the file the showing loaded is gone: only a save brings it back.
+    const struct {
+        const char* key;
+        Qt::Key code;
+        Qt::KeyboardModifiers modifiers;
+        bool saves;
+        bool closes;
+    } keys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier, true, true},
+                {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true, true},
+                {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, false, false},
+                {"Escape", Qt::Key_Escape, Qt::NoModifier, false, true}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.key);
+        bool focusedOnTheButton = false, closed = false;
+        dialogs.modalSteps.push_back([&](QDialog& dialog) {
+            QApplication::setActiveWindow(&dialog);  // as a window manager does on showing it
+            focusedOnTheButton = dialog.focusWidget() == ButtonOf(dialog, "Button1");
+            std::filesystem::remove(folder.File("Animals.hsc"));
+            testing::KeyClick(&dialog, key.code, key.modifiers);
+            closed = !dialog.isVisible();
+        });
+        window->Button27Click();
+        EXPECT_TRUE(focusedOnTheButton);
+        EXPECT_EQ(folder.Exists("Animals.hsc"), key.saves);
+        EXPECT_EQ(closed, key.closes);
+    }
+}
+
 // A whole series through the real windows: a list of one word, Go! and the letter fifty times.
 // The other ways a series ends are played against fake windows in the core tests.
 class SeriesTest : public HighScoreWindowTest {

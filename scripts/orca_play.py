@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Plays a whole series of the game under Orca by keyboard alone and prints what Orca spoke.
+
+From the first start in an empty folder holding a one-word list: the list chosen by typing its
+name in the file dialog and Enter, again and again, each time counting whether the main window
+is heard afterwards; Help opened and read with the arrow keys; Go! by its key from the Wordlist
+button; the letter pressed for every word of the series; at the end the name typed, the
+high-score table read with flat review and the entry saved with Enter. Run by orca-play.sh
+inside dbus-run-session.
+"""
+
+import argparse
+import os
+import sys
+
+from orca_session import Desktop
+
+# One word of one letter: every word is won by pressing A, and a series ends with 4500 points.
+LIST_FILE = "one.hwl"
+LIST_BYTES = b"One\r\nHWL\r\n1\r\nA\r\n"
+MAIN_TITLE = "Tarvolin v1.01 - One"
+LOST = "Could not find current location"
+PLAYER = "Player"
+
+# With NumLock off, the keypad is Orca's review keys (desktop layout).
+WHERE_AM_I = "KP_Enter"
+REVIEW_CURRENT_LINE = "KP_Up"
+REVIEW_NEXT_LINE = "KP_Prior"
+
+
+def show(step, said):
+    print(f"== {step}")
+    for utterance in said:
+        print(f"   {utterance!r}")
+    sys.stdout.flush()
+
+
+def contains(said, text):
+    return any(text in utterance for utterance in said)
+
+
+def tab_to(desktop, name, tries=40):
+    """Tab until Orca names `name`; everything heard on the way."""
+    said = []
+    for _ in range(tries):
+        desktop.key("Tab")
+        heard = desktop.heard()
+        said += heard
+        if contains(heard, name):
+            return said, True
+    return said, False
+
+
+def choose_list_by_typed_name(desktop, attempt):
+    """Wordlist (W), Yes to the question once a list is current, the name typed and Enter.
+    True when the main window is heard afterwards and Where Am I finds the focus."""
+    desktop.key("w")
+    if attempt > 1:
+        desktop.wait_for_speech(lambda said: "Are you sure" in said, timeout=5)
+        desktop.key("Return")  # Yes
+    opened = desktop.heard()
+    desktop.type(LIST_FILE)
+    desktop.key("Return")
+    desktop.settle(quiet=1.0)
+    closed = desktop.heard()
+    desktop.key(WHERE_AM_I)
+    where = desktop.heard()
+    heard = contains(closed, MAIN_TITLE) and bool(where) and not contains(where, LOST)
+    show(f"choice {attempt}: Wordlist opens the dialog", opened)
+    show(f"choice {attempt}: '{LIST_FILE}' typed and Enter", closed)
+    show(f"choice {attempt}: Where Am I", where)
+    print(f"   -> {'heard' if heard else 'NOT HEARD'}")
+    return heard
+
+
+def read_help(desktop):
+    desktop.key("h")
+    desktop.settle(quiet=1.0)
+    show("Help (H)", desktop.heard())
+    for _ in range(3):
+        desktop.key("Down")
+        show("Help: Down", desktop.heard())
+    desktop.key(WHERE_AM_I)
+    show("Help: Where Am I", desktop.heard())
+    desktop.key("Escape")
+    desktop.settle(quiet=1.0)
+    show("Help closed with Escape", desktop.heard())
+
+
+def play_word(desktop, number):
+    """Go! (G for the first word, Enter after), then the letter A found by Tab and pressed with Space."""
+    desktop.key("g" if number == 1 else "Return")
+    show(f"word {number}: {'G' if number == 1 else 'Enter'}", desktop.heard())
+    said, found = tab_to(desktop, "Letter A")
+    show(f"word {number}: Tab to Letter A", said)
+    if not found:
+        return False
+    desktop.key("space")
+    desktop.settle(quiet=0.8)
+    show(f"word {number}: Space", desktop.heard())
+    return True
+
+
+def end_of_series(desktop, folder):
+    desktop.wait_for_speech(lambda said: "You went through 50 words" in said, timeout=5)
+    show("end of series: the information box", desktop.heard())
+    desktop.key("Return")
+    desktop.wait_for_speech(lambda said: "enter your name" in said, timeout=5)
+    show("end of series: OK, the name prompt", desktop.heard())
+    desktop.type(PLAYER)
+    desktop.key("Return")
+    desktop.settle(quiet=1.0)
+    show(f"end of series: '{PLAYER}' and Enter, the high-score window", desktop.heard())
+    desktop.key(WHERE_AM_I)
+    show("high-score window: Where Am I", desktop.heard())
+    desktop.key(REVIEW_CURRENT_LINE)
+    show("high-score window: flat review, current line", desktop.heard())
+    for line in range(12):
+        desktop.key(REVIEW_NEXT_LINE)
+        show(f"high-score window: flat review, next line ({line + 1})", desktop.heard())
+    desktop.key("Return")
+    desktop.settle(quiet=1.0)
+    show("high-score window: Enter", desktop.heard())
+    scores = os.path.join(folder, "One.hsc")
+    saved = os.path.exists(scores) and open(scores, "rb").read().startswith(PLAYER.encode() + b"\r\n4500\r\n50\r\n")
+    print(f"   -> the entry {'is' if saved else 'is NOT'} saved in One.hsc")
+    return saved
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--game", required=True, help="the built game")
+    parser.add_argument("--choices", type=int, default=10, help="how often the list is chosen by typed name")
+    parser.add_argument("--words", type=int, default=50, help="words to play (50 ends a series)")
+    parser.add_argument("--keep", action="store_true", help="keep the temporary folder with Orca's log")
+    args = parser.parse_args()
+
+    desktop = Desktop(keep=args.keep)
+    try:
+        desktop.start()
+        folder = os.path.join(desktop.folder, "player")
+        os.makedirs(folder)
+        with open(os.path.join(folder, LIST_FILE), "wb") as list_file:
+            list_file.write(LIST_BYTES)
+        game = desktop.launch([os.path.abspath(args.game)], cwd=folder)
+        window = desktop.window("^Tarvolin v1.01")
+        desktop.xdotool("windowactivate", "--sync", window)
+        desktop.settle(quiet=1.0)
+        show("first start", desktop.heard())
+
+        heard = sum(choose_list_by_typed_name(desktop, attempt) for attempt in range(1, args.choices + 1))
+        print(f"== the main window was heard after {heard} of {args.choices} choices by typed name")
+
+        read_help(desktop)
+        desktop.key(WHERE_AM_I)
+        where = desktop.heard()
+        show("before Go!: Where Am I", where)
+        if not contains(where, "Wordlist"):
+            print("   -> the focus is not on Wordlist")
+
+        played = 0
+        for number in range(1, args.words + 1):
+            if not play_word(desktop, number):
+                print(f"   -> Letter A was not reached in word {number}; stopping")
+                break
+            played += 1
+        print(f"== {played} of {args.words} words played")
+        saved = played == 50 and end_of_series(desktop, folder)
+        if game.poll() is not None:
+            print("== the game has ended: " + game.stderr.read().decode(errors="replace"))
+        if args.keep:
+            print(f"== Orca's log: {desktop.log_path}")
+        return 0 if heard == args.choices and (args.words != 50 or saved) else 1
+    finally:
+        desktop.close()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
