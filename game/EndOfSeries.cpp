@@ -24,12 +24,14 @@ void EndOfSeries(TGame& game)
         state.EntryName = CleanPlayerName(game.window.PromptName(ProgramTitle, "Please enter your name:", ""));
         game.scores.SetButtonCaption("&Save and Close");
         state.PendingEntry = true;
+        game.scores.Announce(News{.id = NewsId::HighScoreEntry, .score = state.Score, .rank = state.EntryRank});
         game.scores.ShowModally();
     } else {
         game.window.ShowMessage(MessageKind::Information, MessageButtons::Ok,
                                 ScoreText(state.Score) + " ...You did not get a highscore");
     }
     ResetGame(state, game.window);
+    AnnounceNewSeries(state, game.window);
 }
 
 }  // namespace tarvolin

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tarvolin {
 
@@ -12,9 +13,13 @@ enum class NewsId {
     LetterNotInWord,  // `letter` was not in the open word; `misses` and `score` after it
     WordWon,          // `letter` won the word; `score` and the series' words after it was counted
     WordLost,         // `letter` was the tenth miss; `misses`, `score` and the series' words after it
+    NewSeries,        // a new series begins with `score` points (New, the restart, the series' end)
+    ChooseAList,      // no list is current: the message line asks for one
+    PlayingWith,      // `listName` is the current list, as the message line says
+    HighScoreEntry,   // the series' `score` earned place `rank` in the high-score table
 };
 
-// One piece of news. Only the values its message quotes are set; the rest stay 0.
+// One piece of news. Only the values its message quotes are set; the rest stay 0 or empty.
 struct News {
     NewsId id = NewsId::NewWord;
     char letter = 0;
@@ -23,6 +28,8 @@ struct News {
     std::int32_t score = 0;
     std::int32_t wordsGuessed = 0;
     std::int32_t wordsPlayed = 0;
+    std::int32_t rank = 0;
+    std::string listName{};
 
     friend bool operator==(const News&, const News&) = default;
 };

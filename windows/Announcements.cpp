@@ -3,6 +3,7 @@
 
 #include "game/GameState.h"
 #include "game/Series.h"
+#include "game/Texts.h"
 
 namespace tarvolin {
 namespace {
@@ -48,6 +49,15 @@ std::string MissesText(int misses)
     return std::to_string(misses) + " of " + std::to_string(MaxMisses) + " misses";
 }
 
+std::string UsedLettersText(const std::vector<std::pair<char, bool>>& guesses)
+{
+    std::string text;
+    for (const auto& [letter, inWord] : guesses)
+        text += (text.empty() ? "Letters used: " : ", ") + std::string(1, letter) +
+                (inWord ? " in the word" : " not in the word");
+    return text.empty() ? text : text + ".";
+}
+
 std::string SpokenNews(const News& news)
 {
     switch (news.id) {
@@ -60,6 +70,12 @@ std::string SpokenNews(const News& news)
     case NewsId::WordWon: return LetterResult(news.letter, true) + "You guessed the word! " + WordEnding(news);
     case NewsId::WordLost:
         return LetterResult(news.letter, false) + MissesText(news.misses) + ": the word is lost. " + WordEnding(news);
+    case NewsId::NewSeries: return "A new series begins. " + ScoreSentence(news.score);
+    case NewsId::ChooseAList: return ChooseAListText;
+    case NewsId::PlayingWith: return PlayingWithText(news.listName);
+    case NewsId::HighScoreEntry:
+        return "Your score of " + std::to_string(news.score) + " takes place " + std::to_string(news.rank) +
+               " in the high scores.";
     }
     return {};
 }

@@ -5,6 +5,8 @@
 #include "game/News.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarvolin {
 
@@ -13,6 +15,10 @@ std::string SpelledWord(const std::string& shown);
 
 // "3 of 10 misses".
 std::string MissesText(int misses);
+
+// The letters guessed in this word, in the order guessed, each with whether it was in the
+// word: "Letters used: B not in the word, C in the word."; empty before the first guess.
+std::string UsedLettersText(const std::vector<std::pair<char, bool>>& guesses);
 
 // The news in English: "New word of 3 letters.", "B is not in the word. 1 of 10 misses.
 // Score: 1000." The word itself is never in it: the word panel's name spells it.

@@ -45,7 +45,7 @@ void SetEnabled(QPushButton* button, bool enabled)
     button->setEnabled(enabled);
 }
 
-// The word panel's name for a screen reader, its caption spelled out.
+// The word panel's caption spelled out for a screen reader.
 QString SpokenWordPanel(const std::string& caption)
 {
     return "Word: " + ToDisplay(SpelledWord(caption));
@@ -78,8 +78,8 @@ void ROdivuv::createControls()
     for (QPushButton* button : letterButtons()) DescribeLetterButton(*button, LetterState::NotUsed);
     for (QPushButton* button : {ui_->Start, ui_->About, ui_->Help, ui_->Button27, ui_->New})
         DescribeCommandButton(*button);
-    announcer_ = new TAnnouncer(*ui_->Panel1, *ui_->PaintBox1);
-    ui_->Panel1->setAccessibleName(SpokenWordPanel(""));
+    announcer_ = new TAnnouncer(*ui_->Panel1);
+    describeWordPanel();
 }
 
 void ROdivuv::stackControls()
@@ -199,13 +199,19 @@ void ROdivuv::SetCaption(Caption which, const std::string& text)
     switch (which) {
     case Caption::Word:
         ui_->Panel1->setCaption(shown);
-        ui_->Panel1->setAccessibleName(SpokenWordPanel(text));
+        shownWord_ = text;
+        describeWordPanel();
         break;
     case Caption::Score: ui_->Panel2->setCaption(shown); break;
     case Caption::Message: ui_->Panel3->setCaption(shown); break;
     case Caption::Statistics: ui_->Guess->setCaption(shown); break;
     case Caption::Window: setWindowTitle(shown); break;
     }
+}
+
+void ROdivuv::describeWordPanel()
+{
+    ui_->Panel1->setSpokenText(SpokenWordPanel(shownWord_), ToDisplay(UsedLettersText(guesses_)));
 }
 
 void ROdivuv::SetGaugeProgress(int percent)
@@ -236,6 +242,8 @@ void ROdivuv::ShowLetterGuessed(char letter, bool inWord)
     QPushButton* button = letterButtons()[static_cast<std::size_t>(letter - 'A')];
     SetEnabled(button, false);
     DescribeLetterButton(*button, inWord ? LetterState::InTheWord : LetterState::NotInTheWord);
+    guesses_.emplace_back(letter, inWord);
+    describeWordPanel();
 }
 
 void ROdivuv::SetLettersEnabled(bool enabled)
@@ -244,6 +252,8 @@ void ROdivuv::SetLettersEnabled(bool enabled)
         SetEnabled(button, enabled);
         DescribeLetterButton(*button, LetterState::NotUsed);
     }
+    guesses_.clear();
+    describeWordPanel();
 }
 
 void ROdivuv::DrawStage(int misses)
@@ -253,7 +263,12 @@ void ROdivuv::DrawStage(int misses)
 
 void ROdivuv::Announce(const News& news)
 {
-    announcer_->announce(ToDisplay(SpokenNews(news)));
+    // A new series is told from Go!, which is enabled then and the button Enter presses anyway,
+    // so the focus never stays behind on a letter the reset disabled.
+    QPushButton* at = news.id == NewsId::NewSeries ? commandButton(CommandButton::Go) : nullptr;
+    announcer_->announce(ToDisplay(SpokenNews(news)), at);
+    // A box may still be closing; coming back, the window keeps the focus given here.
+    if (!isActiveWindow()) focusBeforeDeactivation_ = focusWidget();
 }
 
 MessageResult ROdivuv::ShowMessage(MessageKind kind, MessageButtons buttons, const std::string& text)

@@ -13,6 +13,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QKeyEvent;
 class QLabel;
@@ -91,6 +93,7 @@ private:
     void connectHandlers();
     void createHighScoreWindow();
     void prepareFirstWord();
+    void describeWordPanel();
 
     // What a player action works on.
     TGame game();
@@ -117,6 +120,10 @@ private:
     bool firstWordPrepared_ = false;
     // Speaks the game's news through the word panel.
     TAnnouncer* announcer_ = nullptr;
+    // What the word panel shows, and the letters guessed since the letters were last enabled,
+    // with whether each was in the word: what a screen reader reads there.
+    std::string shownWord_;
+    std::vector<std::pair<char, bool>> guesses_;
     TForm3* Form3 = nullptr;
 };
 

@@ -114,6 +114,7 @@ public:
     void SetTitle(const std::string& text) override { title = text; }
     void SetButtonCaption(const std::string& caption) override { buttonCaption = caption; }
     void ShowTable(const THighScoreTable& table) override { shown = table; }
+    void Announce(const News& told) override { news.push_back(told); }
     void ShowModally() override;
     void Close() override { open = false; }
     void ReportError(const std::string& text) override { errorReports.push_back(text); }
@@ -121,6 +122,7 @@ public:
     std::string title;
     std::string buttonCaption;
     THighScoreTable shown;
+    std::vector<News> news;
     bool open = false;
     int showings = 0;
     std::vector<std::string> errorReports;
