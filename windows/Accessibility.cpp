@@ -357,25 +357,36 @@ TAnnouncer::TAnnouncer(QWidget& speaker) : QObject(&speaker), speaker_(speaker),
 
 void TAnnouncer::announce(const QString& news, QWidget* at)
 {
-    speaker_.setAccessibleDescription(news);
-    if (at) lend(*at, news);
     QWidget* window = speaker_.window();
-    if (!window->isActiveWindow()) {
-        if (!at) waiting_ += (waiting_.isEmpty() ? QString() : QStringLiteral(" ")) + news;
+    // Given the focus, a control speaks its description as the focus lands, active window or not.
+    if (at) {
+        const bool hadIt = window->isActiveWindow() && window->focusWidget() == at;
+        lend(*at, news);
+        if (hadIt) notify(news);
         return;
     }
-    if (!at) speak(news);
+    if (!window->isActiveWindow()) {
+        waiting_ += (waiting_.isEmpty() ? QString() : QStringLiteral(" ")) + news;
+        return;
+    }
+    speak(news);
 }
 
 void TAnnouncer::speak(const QString& news)
 {
     QWidget* focused = speaker_.window()->focusWidget();
+    // The speaker's description is read again when the player asks where they are there.
+    if (!focused || focused == &speaker_) speaker_.setAccessibleDescription(news);
     if (!focused) {
         speaker_.setFocus(Qt::OtherFocusReason);
         return;
     }
-    // Focused, the speaker spells the word in its name as the focus landing there would.
-    const QString said = focused == &speaker_ ? SpokenText(speaker_) + QStringLiteral(". ") + news : news;
+    // Focused, the speaker says its text first, as the focus landing there would.
+    notify(focused == &speaker_ ? SpokenText(speaker_) + QStringLiteral(". ") + news : news);
+}
+
+void TAnnouncer::notify(const QString& said)
+{
     notice_->hide();
     notice_->setAccessibleName(said);
     notice_->show();

@@ -7,9 +7,22 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
+
+namespace tarvolin {
+
+// Failures show a piece of news by its values.
+inline void PrintTo(const News& news, std::ostream* out)
+{
+    *out << "{id " << static_cast<int>(news.id) << ", letter '" << (news.letter ? news.letter : ' ') << "', letters "
+         << news.letters << ", misses " << news.misses << ", score " << news.score << ", words " << news.wordsGuessed
+         << " of " << news.wordsPlayed << ", rank " << news.rank << ", list \"" << news.listName << "\"}";
+}
+
+}  // namespace tarvolin
 
 namespace tarvolin::testing {
 

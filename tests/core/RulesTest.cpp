@@ -180,9 +180,10 @@ TEST_F(RulesTest, NegativeScoreMessageComesBeforeTheDisplaysAreRefreshed)
     EXPECT_EQ(window.caption(Caption::Score), "Score: 1000");
     EXPECT_EQ(window.stage, 0);
     EXPECT_FALSE(window.lettersEnabled);
-    ASSERT_FALSE(window.news.empty());
-    EXPECT_EQ(window.news.back(), (News{.id = NewsId::LetterNotInWord, .letter = 'K', .misses = 9, .score = -150}))
-        << "no guess news follows the restart";
+    ASSERT_GE(window.news.size(), 2u);
+    EXPECT_EQ(window.news.end()[-2], (News{.id = NewsId::LetterNotInWord, .letter = 'K', .misses = 9, .score = -150}))
+        << "no guess news for the tenth miss";
+    EXPECT_EQ(window.news.back(), (News{.id = NewsId::NewSeries, .score = 1000}));
 }
 
 TEST_F(RulesTest, ClosingTheNegativeScoreMessagePlaysOn)
@@ -305,9 +306,11 @@ TEST_F(RulesTest, NewGameOnlyWhenConfirmed)
     EXPECT_EQ(state.Score, 1020);
     EXPECT_FALSE(state.WordDone);
 
+    EXPECT_EQ(window.news.back().id, NewsId::LetterInWord) << "no news when New is answered No";
     NewGameClick(fake.game);
     EXPECT_EQ(state.Score, 1000);
     EXPECT_TRUE(state.WordDone);
+    EXPECT_EQ(window.news.back(), (News{.id = NewsId::NewSeries, .score = 1000}));
 }
 
 TEST_F(RulesTest, GoOpensAWordAndLoadsThePicturesOnce)
