@@ -353,6 +353,19 @@ TAnnouncer::TAnnouncer(QWidget& speaker) : QObject(&speaker), speaker_(speaker),
 {
     speaker_.installEventFilter(this);
     speaker_.window()->installEventFilter(this);
+    // Waiting news follows what the screen reader says of the control that has the focus as the
+    // window comes back, or it would be dropped with the events of the window it left.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == speaker_.window()) speakWaiting();
+    });
+}
+
+void TAnnouncer::speakWaiting()
+{
+    const auto speakIfStillWaiting = [this] {
+        if (!waiting_.isEmpty() && speaker_.window()->isActiveWindow()) speak(std::exchange(waiting_, QString()));
+    };
+    QMetaObject::invokeMethod(this, speakIfStillWaiting, Qt::QueuedConnection);
 }
 
 void TAnnouncer::announce(const QString& news, QWidget* at)
@@ -419,10 +432,9 @@ bool TAnnouncer::eventFilter(QObject* watched, QEvent* event)
     if (watched == lent_ && event->type() == QEvent::FocusOut)
         QMetaObject::invokeMethod(
             this, [this, control = lent_] { if (control == lent_) giveBack(); }, Qt::QueuedConnection);
-    // After what the screen reader says of the window coming back.
-    if (watched == speaker_.window() && event->type() == QEvent::WindowActivate && !waiting_.isEmpty())
-        QMetaObject::invokeMethod(
-            this, [this] { if (!waiting_.isEmpty()) speak(std::exchange(waiting_, QString())); }, Qt::QueuedConnection);
+    // With no control to take the focus back, the speaker takes it for the waiting news.
+    if (watched == speaker_.window() && event->type() == QEvent::WindowActivate && !speaker_.window()->focusWidget())
+        speakWaiting();
     // Tab moves on from wherever the focus sits in the tab chain; from the speaker it moves on
     // as from no focused control, to the first or last enabled button.
     if (watched == &speaker_ && event->type() == QEvent::KeyPress) {

@@ -45,6 +45,7 @@ protected:
 
 private:
     void speak(const QString& news);
+    void speakWaiting();
     void notify(const QString& said);
     void lend(QWidget& control, const QString& news);
     void giveBack();

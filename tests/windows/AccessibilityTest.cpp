@@ -349,7 +349,8 @@ TEST_F(ScreenReaderView, EnterAfterTheEndOfAWordPressesGoAndTheNewWordIsToldLike
     EXPECT_EQ(EnabledLetterCount(), 26) << "Go! was pressed";
     EXPECT_EQ(focused(), wordPanel()) << "the focus stays";
     EXPECT_EQ(Notified(), "Word: hidden, hidden, hidden. New word of 3 letters.");
-    ExpectControls(*window, {{"Panel1", QAccessible::Paragraph, "Word: hidden, hidden, hidden", "New word of 3 letters."}});
+    ExpectControls(*window,
+                   {{"Panel1", QAccessible::Paragraph, "Word: hidden, hidden, hidden", "New word of 3 letters."}});
     EXPECT_TRUE(Interface(wordPanel())->state().focusable) << "a screen reader sees a control that can hold it";
 }
 
@@ -383,7 +384,8 @@ TEST_F(ScreenReaderView, TheMessageLineIsToldOnceTheWindowIsActive)
         if (withList) WriteOneWordList();
         StartProgram();
         QCoreApplication::processEvents();
-        EXPECT_EQ(Notified(), withList ? "You are playing with the Animals wordlist." : "Please choose a wordlist to play.");
+        EXPECT_EQ(Notified(),
+                  withList ? "You are playing with the Animals wordlist." : "Please choose a wordlist to play.");
         ExpectControls(*window, {{"Panel1", QAccessible::Paragraph, "Word: none", "Click a letter to guess"}});
         window.reset();
     }
@@ -393,7 +395,10 @@ TEST_F(ScreenReaderView, ANewSeriesIsToldFromGoWhichThenHasTheFocus)
 {
     enum class Begin { New, RestartBelowZero, EndOfSeries };
     const std::vector<std::pair<Begin, const char*>> cases{
-        {Begin::New, "New"}, {Begin::RestartBelowZero, "the restart below zero"}, {Begin::EndOfSeries, "the end of a series"}};
+        {Begin::New, "New"},
+        {Begin::RestartBelowZero, "the restart below zero"},
+        {Begin::EndOfSeries, "the end of a series"},
+    };
     for (const auto& [begin, what] : cases) {
         SCOPED_TRACE(what);
         WriteOneWordList();
