@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <utility>
 
 namespace tarvolin {
@@ -358,12 +359,24 @@ TAnnouncer::TAnnouncer(QWidget& speaker) : QObject(&speaker), speaker_(speaker),
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && now->window() == speaker_.window()) speakWaiting();
     });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+        if (now && now == speaker_.window()->windowHandle()) speakWaiting();
+    });
+}
+
+bool TAnnouncer::windowActive() const
+{
+    // The window system's word, not only Qt's: a window that takes the keyboard back from a closing
+    // box is active to Qt at once, and to the screen reader only once the window system says so.
+    const QWidget* window = speaker_.window();
+    return window->isActiveWindow() && window->windowHandle() &&
+           QGuiApplication::focusWindow() == window->windowHandle();
 }
 
 void TAnnouncer::speakWaiting()
 {
     const auto speakIfStillWaiting = [this] {
-        if (!waiting_.isEmpty() && speaker_.window()->isActiveWindow()) speak(std::exchange(waiting_, QString()));
+        if (!waiting_.isEmpty() && windowActive()) speak(std::exchange(waiting_, QString()));
     };
     QMetaObject::invokeMethod(this, speakIfStillWaiting, Qt::QueuedConnection);
 }
@@ -371,18 +384,28 @@ void TAnnouncer::speakWaiting()
 void TAnnouncer::announce(const QString& news, QWidget* at)
 {
     QWidget* window = speaker_.window();
-    // Given the focus, a control speaks its description as the focus lands, active window or not.
-    if (at) {
-        const bool hadIt = window->isActiveWindow() && window->focusWidget() == at;
-        lend(*at, news);
-        if (hadIt) notify(news);
+    if (at) return lend(*at, news);
+    if (boxClosing_) {
+        // The screen reader hears of the window coming back later than Qt, and would drop a
+        // notification sent before that; it reads the focused control's description then.
+        QWidget* focused = window->focusWidget();
+        if (focused && focused != &speaker_) return lend(*focused, news);
+        speaker_.setAccessibleDescription(news);
+        if (!focused) speaker_.setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!window->isActiveWindow()) {
+    if (!windowActive()) {
         waiting_ += (waiting_.isEmpty() ? QString() : QStringLiteral(" ")) + news;
         return;
     }
     speak(news);
+}
+
+void TAnnouncer::boxClosed()
+{
+    if (boxClosing_) return;
+    boxClosing_ = true;
+    QMetaObject::invokeMethod(this, [this] { boxClosing_ = false; }, Qt::QueuedConnection);
 }
 
 void TAnnouncer::speak(const QString& news)

@@ -24,21 +24,26 @@ void DescribeLetterButton(QPushButton& button, LetterState state);
 void DescribeCommandButton(QPushButton& button);
 
 // Screen readers speak the control that receives the focus, with its description, and a
-// notification as it appears; hardly anything else that changes. The announcer gives news that
-// way and leaves the focus where it is, so Enter, Tab, Space and the command letters do what they
-// did: the news becomes the speaker's description, read again when the player asks where they
-// are, and a notification that nothing draws speaks it. With no control focused the speaker
-// takes the focus instead; it is no push button and Tab skips it, so Enter acts as with no
-// focused control, and Tab and Shift+Tab go where they go from no focused control. While the
-// window is not active (before it is first shown, or while a box closes) the news waits, so that
-// it follows what the screen reader says of the window coming back rather than being cut by it.
+// notification as it appears; hardly anything else that changes (a new description of the
+// focused control is not spoken: Qt sends the control in place of the new text). The announcer
+// gives news that way and leaves the focus where it is, so Enter, Tab, Space and the command
+// letters do what they did: a notification that nothing draws speaks it. With no control focused
+// the speaker takes the focus instead, the news as its description; it is no push button and Tab
+// skips it, so Enter acts as with no focused control, and Tab and Shift+Tab go where they go from
+// no focused control. The speaker's description always holds the last news spoken there, which
+// the player hears again by asking where they are. While the window is not active (before it is
+// first shown, or while a box closes) the news waits, so that it follows what the screen reader
+// says of the window coming back rather than being dropped with the window it left.
 class TAnnouncer : public QObject {
 public:
     explicit TAnnouncer(QWidget& speaker);
 
     // `at`, when given, takes the focus and speaks the news as its description until the focus
-    // leaves it.
+    // leaves it; the window is then coming back from a box.
     void announce(const QString& news, QWidget* at = nullptr);
+    // A box over the window has just closed: news told before the program next waits for input
+    // is spoken by the focused control's description as the window comes back.
+    void boxClosed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +51,7 @@ protected:
 private:
     void speak(const QString& news);
     void speakWaiting();
+    bool windowActive() const;
     void notify(const QString& said);
     void lend(QWidget& control, const QString& news);
     void giveBack();
@@ -56,6 +62,7 @@ private:
     QPointer<QWidget> lent_;
     QString lentDescription_;
     QString waiting_;
+    bool boxClosing_ = false;
 };
 
 }  // namespace tarvolin

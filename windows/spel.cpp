@@ -273,12 +273,16 @@ void ROdivuv::Announce(const News& news)
 
 MessageResult ROdivuv::ShowMessage(MessageKind kind, MessageButtons buttons, const std::string& text)
 {
-    return dialogs_.Message(this, kind, buttons, ToDisplay(text));
+    const MessageResult answer = dialogs_.Message(this, kind, buttons, ToDisplay(text));
+    announcer_->boxClosed();
+    return answer;
 }
 
 std::string ROdivuv::PromptName(const std::string& caption, const std::string& prompt, const std::string& defaultText)
 {
-    return FromDisplay(dialogs_.NamePrompt(this, ToDisplay(caption), ToDisplay(prompt), ToDisplay(defaultText)));
+    const QString name = dialogs_.NamePrompt(this, ToDisplay(caption), ToDisplay(prompt), ToDisplay(defaultText));
+    announcer_->boxClosed();
+    return FromDisplay(name);
 }
 
 std::optional<std::string> ROdivuv::ChooseListFile()
@@ -286,6 +290,7 @@ std::optional<std::string> ROdivuv::ChooseListFile()
     const OpenDialogSettings settings{QStringLiteral("Hangman Word List (*.hwl)"), QStringLiteral("hwl"),
                                       QStringLiteral("*.hwl")};
     const std::optional<QString> chosen = dialogs_.OpenFile(this, settings);
+    announcer_->boxClosed();
     if (!chosen) return std::nullopt;
     return PathFromDisplay(*chosen);
 }
@@ -293,6 +298,7 @@ std::optional<std::string> ROdivuv::ChooseListFile()
 void ROdivuv::ReportError(const std::string& text)
 {
     ShowErrorReport(dialogs_, this, ToDisplay(text));
+    announcer_->boxClosed();
 }
 
 bool ROdivuv::event(QEvent* event)
