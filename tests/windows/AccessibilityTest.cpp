@@ -377,6 +377,24 @@ TEST_F(ScreenReaderView, GoByItsKeyIsHeardWithTheFocusLeftOnTheWordlistButton)
     ExpectControls(*window, {{"Help", QAccessible::Button, "Wordlist", "Choose wordlist, shortcut W"}});
 }
 
+TEST_F(ScreenReaderView, AListChosenInTheDialogIsToldByTheFocusedButtonAsTheWindowComesBack)
+{
+    WriteOneWordList();
+    std::filesystem::remove(folder.File("Tarvolin.ini"));
+    StartProgram();
+    QCoreApplication::processEvents();
+    dialogs.files.push_back(QString::fromStdString(folder.File("animals.hwl")));
+    Click("Help");
+    ASSERT_EQ(focused(), button("Help"));
+    EXPECT_EQ(Interface(button("Help"))->text(QAccessible::Description), "You are playing with the Animals wordlist.")
+        << "a notification sent as the dialog closes is lost to the screen reader";
+    EXPECT_EQ(Notified(), "Please choose a wordlist to play.") << "the last notification is still the start's";
+
+    KeyClick(window.get(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Interface(button("Help"))->text(QAccessible::Description), "Choose wordlist, shortcut W");
+}
+
 TEST_F(ScreenReaderView, TheMessageLineIsToldOnceTheWindowIsActive)
 {
     for (const bool withList : {false, true}) {
