@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/ErrorReporter.h"
+#include "game/News.h"
 
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ public:
     virtual void LoadStagePictures() = 0;
     // Draws the gallows picture for this many misses.
     virtual void DrawStage(int misses) = 0;
+    // Tells a screen reader what the action just did; the window words it.
+    virtual void Announce(const News& news) = 0;
 
     // A modal box; closed by its close box it returns Cancel.
     virtual MessageResult ShowMessage(MessageKind kind, MessageButtons buttons, const std::string& text) = 0;

@@ -13,9 +13,10 @@ namespace {
 // "Please choose a wordlist to play.": only the Wordlist button stays usable.
 void EnterNoListState(TGameState& state, MainWindowOps& window)
 {
-    window.SetCaption(Caption::Message, "Please choose a wordlist to play.");
+    window.SetCaption(Caption::Message, ChooseAListText);
     SetCommandButtonsEnabled(window, false);
     state.NoWordList = true;
+    window.Announce(News{.id = NewsId::ChooseAList});
 }
 
 }  // namespace
@@ -39,6 +40,7 @@ void StartUp(TGame& game)
         state.WordListName = *name;
         window.SetCaption(Caption::Message, PlayingWithText(*name));
         window.SetCaption(Caption::Window, WindowCaptionFor(*name));
+        window.Announce(News{.id = NewsId::PlayingWith, .listName = *name});
         ChangeDirectory(state.StartDir);
     });
 }

@@ -9,6 +9,8 @@
 namespace tarvolin {
 
 inline constexpr const char* ProgramTitle = "Tarvolin v1.01";
+// The message line while no list is current.
+inline constexpr const char* ChooseAListText = "Please choose a wordlist to play.";
 
 // "Tarvolin v1.01 - Animals": the main window's caption once a list is named.
 std::string WindowCaptionFor(const std::string& listName);

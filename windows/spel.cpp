@@ -2,7 +2,6 @@
 #include "windows/spel.h"
 
 #include "game/Events.h"
-#include "game/Word.h"
 #include "windows/Accessibility.h"
 #include "windows/Announcements.h"
 #include "windows/CaptionText.h"
@@ -47,7 +46,7 @@ void SetEnabled(QPushButton* button, bool enabled)
     button->setEnabled(enabled);
 }
 
-// The word panel's name for a screen reader, its caption spelled out.
+// The word panel's caption spelled out for a screen reader.
 QString SpokenWordPanel(const std::string& caption)
 {
     return "Word: " + ToDisplay(SpelledWord(caption));
@@ -80,8 +79,8 @@ void ROdivuv::createControls()
     for (QPushButton* button : letterButtons()) DescribeLetterButton(*button, LetterState::NotUsed);
     for (QPushButton* button : {ui_->Start, ui_->About, ui_->Help, ui_->Button27, ui_->New})
         DescribeCommandButton(*button);
-    announcer_ = new TAnnouncer(*ui_->Panel1, *ui_->PaintBox1);
-    ui_->Panel1->setAccessibleName(SpokenWordPanel(""));
+    announcer_ = new TAnnouncer(*ui_->Panel1);
+    describeWordPanel();
 }
 
 void ROdivuv::stackControls()
@@ -152,8 +151,6 @@ void ROdivuv::StartClick()
 {
     TGame current = game();
     GoClick(current);
-    // Only a word that opened has news; a failed draw has its error report.
-    if (state_.WordInPlay) announcer_->announce(ToDisplay(NewWordNews(state_)));
 }
 
 void ROdivuv::LoadStagePictures()
@@ -192,12 +189,8 @@ void ROdivuv::Button27Click()
 
 void ROdivuv::ButtonClick(char letter)
 {
-    guessed_.reset();
     TGame current = game();
     LetterClick(current, letter);
-    // After a restart the word panel is empty, and the box that asked for it has said why.
-    if (guessed_ && !MaskText(state_).empty())
-        announcer_->announce(ToDisplay(GuessNews(state_, guessed_->letter, guessed_->inWord)));
 }
 
 void ROdivuv::SetCaption(Caption which, const std::string& text)
@@ -207,13 +200,19 @@ void ROdivuv::SetCaption(Caption which, const std::string& text)
     switch (which) {
     case Caption::Word:
         ui_->Panel1->setCaption(shown);
-        ui_->Panel1->setAccessibleName(SpokenWordPanel(text));
+        shownWord_ = text;
+        describeWordPanel();
         break;
     case Caption::Score: ui_->Panel2->setCaption(shown); break;
     case Caption::Message: ui_->Panel3->setCaption(shown); break;
     case Caption::Statistics: ui_->Guess->setCaption(shown); break;
     case Caption::Window: setWindowTitle(shown); break;
     }
+}
+
+void ROdivuv::describeWordPanel()
+{
+    ui_->Panel1->setSpokenText(SpokenWordPanel(shownWord_), ToDisplay(UsedLettersText(guesses_)));
 }
 
 void ROdivuv::SetGaugeProgress(int percent)
@@ -244,7 +243,8 @@ void ROdivuv::ShowLetterGuessed(char letter, bool inWord)
     QPushButton* button = letterButtons()[static_cast<std::size_t>(letter - 'A')];
     SetEnabled(button, false);
     DescribeLetterButton(*button, inWord ? LetterState::InTheWord : LetterState::NotInTheWord);
-    guessed_ = Guessed{letter, inWord};
+    guesses_.emplace_back(letter, inWord);
+    describeWordPanel();
 }
 
 void ROdivuv::SetLettersEnabled(bool enabled)
@@ -253,6 +253,8 @@ void ROdivuv::SetLettersEnabled(bool enabled)
         SetEnabled(button, enabled);
         DescribeLetterButton(*button, LetterState::NotUsed);
     }
+    guesses_.clear();
+    describeWordPanel();
 }
 
 void ROdivuv::DrawStage(int misses)
@@ -260,14 +262,28 @@ void ROdivuv::DrawStage(int misses)
     ui_->PaintBox1->showStage(std::clamp(misses, 0, MaxMisses));
 }
 
+void ROdivuv::Announce(const News& news)
+{
+    // A new series is told from Go!, which is enabled then and the button Enter presses anyway,
+    // so the focus never stays behind on a letter the reset disabled.
+    QPushButton* at = news.id == NewsId::NewSeries ? commandButton(CommandButton::Go) : nullptr;
+    announcer_->announce(ToDisplay(SpokenNews(news)), at);
+    // A box may still be closing; coming back, the window keeps the focus given here.
+    if (!isActiveWindow()) focusBeforeDeactivation_ = focusWidget();
+}
+
 MessageResult ROdivuv::ShowMessage(MessageKind kind, MessageButtons buttons, const std::string& text)
 {
-    return dialogs_.Message(this, kind, buttons, ToDisplay(text));
+    const MessageResult answer = dialogs_.Message(this, kind, buttons, ToDisplay(text));
+    announcer_->boxClosed();
+    return answer;
 }
 
 std::string ROdivuv::PromptName(const std::string& caption, const std::string& prompt, const std::string& defaultText)
 {
-    return FromDisplay(dialogs_.NamePrompt(this, ToDisplay(caption), ToDisplay(prompt), ToDisplay(defaultText)));
+    const QString name = dialogs_.NamePrompt(this, ToDisplay(caption), ToDisplay(prompt), ToDisplay(defaultText));
+    announcer_->boxClosed();
+    return FromDisplay(name);
 }
 
 std::optional<std::string> ROdivuv::ChooseListFile()
@@ -275,6 +291,7 @@ std::optional<std::string> ROdivuv::ChooseListFile()
     const OpenDialogSettings settings{QStringLiteral("Hangman Word List (*.hwl)"), QStringLiteral("hwl"),
                                       QStringLiteral("*.hwl")};
     const std::optional<QString> chosen = dialogs_.OpenFile(this, settings);
+    announcer_->boxClosed();
     if (!chosen) return std::nullopt;
     return PathFromDisplay(*chosen);
 }
@@ -282,6 +299,7 @@ std::optional<std::string> ROdivuv::ChooseListFile()
 void ROdivuv::ReportError(const std::string& text)
 {
     ShowErrorReport(dialogs_, this, ToDisplay(text));
+    announcer_->boxClosed();
 }
 
 bool ROdivuv::event(QEvent* event)
