@@ -29,6 +29,7 @@ void LoadChosenList(TGameState& state, MainWindowOps& window)
     window.SetCaption(Caption::Message, PlayingWithText(header.Name));
     state.WordListName = header.Name;
     window.SetCaption(Caption::Window, WindowCaptionFor(header.Name));
+    window.Announce(News{.id = NewsId::PlayingWith, .listName = header.Name});
     ChangeDirectory(state.StartDir);
 }
 

@@ -24,11 +24,13 @@ void EndOfSeries(TGame& game)
         state.EntryName = CleanPlayerName(game.window.PromptName(ProgramTitle, PlayerText(GameWordings::EnterYourName), ""));
         game.scores.SetButtonCaption(PlayerText(GameWordings::SaveAndClose));
         state.PendingEntry = true;
+        game.scores.Announce(News{.id = NewsId::HighScoreEntry, .score = state.Score, .rank = state.EntryRank});
         game.scores.ShowModally();
     } else {
         game.window.ShowMessage(MessageKind::Information, MessageButtons::Ok, NoHighScoreText(state.Score));
     }
     ResetGame(state, game.window);
+    AnnounceNewSeries(state, game.window);
 }
 
 }  // namespace tarvolin

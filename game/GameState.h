@@ -14,8 +14,12 @@ namespace tarvolin {
 
 constexpr int MaxWordLength = 18;
 constexpr int MaxMisses = 10;
-constexpr int LetterPoints = 20;
-constexpr int WordPoints = 50;
+// Each revealed occurrence of a letter wins HitPoints; a letter not in the word loses MissPoints.
+constexpr int HitPoints = 20;
+constexpr int MissPoints = 20;
+// Counted when a word ends: won, or lost by the tenth miss.
+constexpr int WinPoints = 50;
+constexpr int LossPoints = 50;
 constexpr int StartScore = 1000;
 constexpr int SeriesLength = 50;
 constexpr int StatsTextLength = 100;

@@ -25,6 +25,8 @@ void GoClick(TGame& game)
         window.DrawStage(0);
         state.LettersEnabled = true;
         window.SetLettersEnabled(state.LettersEnabled);
+        // Said only here: a failed draw has its error report instead.
+        window.Announce(News{.id = NewsId::NewWord, .letters = static_cast<std::int32_t>(state.SecretWord.size())});
     });
 }
 

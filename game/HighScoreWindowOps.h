@@ -3,6 +3,7 @@
 
 #include "files/HighScores.h"
 #include "game/ErrorReporter.h"
+#include "game/News.h"
 
 #include <string>
 
@@ -14,6 +15,8 @@ public:
     virtual void SetButtonCaption(const PlayerText& caption) = 0;
     // Shows the rows of the table under the window's own headers and rank labels.
     virtual void ShowTable(const THighScoreTable& table) = 0;
+    // Tells a screen reader, for the next showing, what the table means to the player.
+    virtual void Announce(const News& news) = 0;
     // Shows the window modally until it closes; each showing runs HighScoreWindowShown.
     virtual void ShowModally() = 0;
     virtual void Close() = 0;

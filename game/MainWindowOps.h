@@ -3,6 +3,7 @@
 
 #include "files/PlayerText.h"
 #include "game/ErrorReporter.h"
+#include "game/News.h"
 
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ public:
     virtual void LoadStagePictures() = 0;
     // Draws the gallows picture for this many misses.
     virtual void DrawStage(int misses) = 0;
+    // Tells a screen reader what the action just did; the window words it.
+    virtual void Announce(const News& news) = 0;
 
     // A modal box; closed by its close box it returns Cancel.
     virtual MessageResult ShowMessage(MessageKind kind, MessageButtons buttons, const PlayerText& text) = 0;

@@ -10,7 +10,9 @@ void NewGameClick(TGame& game)
     RunReportingErrors(game.window, [&] {
         const auto answer = game.window.ShowMessage(MessageKind::Confirm, MessageButtons::YesNo,
                                                PlayerText(GameWordings::StartNewGame));
-        if (answer == MessageResult::Yes) ResetGame(game.state, game.window);
+        if (answer != MessageResult::Yes) return;
+        ResetGame(game.state, game.window);
+        AnnounceNewSeries(game.state, game.window);
     });
 }
 

@@ -24,10 +24,10 @@ void SettleGuess(TGame& game)
         state.WordsPlayed += 1;
         if (!state.WordLost) {
             state.WordsGuessed += 1;
-            state.Score += WordPoints;
+            state.Score += WinPoints;
             state.WordInPlay = false;
         } else {
-            state.Score -= WordPoints;
+            state.Score -= LossPoints;
         }
         UpdateStatistics(state, game.window);
         CheckScoreBelowZero(state, game.window);
@@ -64,7 +64,9 @@ void CheckScoreBelowZero(TGameState& state, MainWindowOps& window)
     if (state.Score >= 0) return;
     const auto answer = window.ShowMessage(MessageKind::Information, MessageButtons::Ok,
                                            PlayerText(GameWordings::BelowZero));
-    if (answer == MessageResult::Ok) ResetGame(state, window);
+    if (answer != MessageResult::Ok) return;
+    ResetGame(state, window);
+    AnnounceNewSeries(state, window);
 }
 
 void ResetGame(TGameState& state, MainWindowOps& window)
@@ -89,6 +91,11 @@ void ResetGame(TGameState& state, MainWindowOps& window)
     state.SeriesDone = false;
     state.LettersEnabled = false;
     window.SetLettersEnabled(state.LettersEnabled);
+}
+
+void AnnounceNewSeries(const TGameState& state, MainWindowOps& window)
+{
+    window.Announce(News{.id = NewsId::NewSeries, .score = state.Score});
 }
 
 void DrawStage(const TGameState& state, MainWindowOps& window)

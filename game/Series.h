@@ -21,6 +21,10 @@ void CheckScoreBelowZero(TGameState& state, MainWindowOps& window);
 // Begins a new game: 1000 points, no word open, letters disabled.
 void ResetGame(TGameState& state, MainWindowOps& window);
 
+// After a reset that the player did not ask for by choosing a list (New, the restart, the end
+// of a series): the news that a new series begins.
+void AnnounceNewSeries(const TGameState& state, MainWindowOps& window);
+
 // Draws the gallows picture for the current misses, once the pictures are loaded.
 void DrawStage(const TGameState& state, MainWindowOps& window);
 

@@ -16,6 +16,7 @@ void EnterNoListState(TGameState& state, MainWindowOps& window)
     window.SetCaption(Caption::Message, PlayerText(GameWordings::ChooseAWordlist));
     SetCommandButtonsEnabled(window, false);
     state.NoWordList = true;
+    window.Announce(News{.id = NewsId::ChooseAList});
 }
 
 }  // namespace
@@ -39,6 +40,7 @@ void StartUp(TGame& game)
         state.WordListName = *name;
         window.SetCaption(Caption::Message, PlayingWithText(*name));
         window.SetCaption(Caption::Window, WindowCaptionFor(*name));
+        window.Announce(News{.id = NewsId::PlayingWith, .listName = *name});
         ChangeDirectory(state.StartDir);
     });
 }

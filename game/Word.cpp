@@ -33,7 +33,7 @@ void GuessLetter(TGameState& state)
     const char letter = state.CurrentLetter;
     if (state.SecretWord.find(letter) == std::string::npos) {
         state.MissCount += 1;
-        state.Score -= LetterPoints;
+        state.Score -= MissPoints;
         state.StageChanged = true;
     }
     // The win test lives inside the loop, so an empty word can never be won.
@@ -42,7 +42,7 @@ void GuessLetter(TGameState& state)
         state.Mask[p] = letter;
         state.SecretWord[p] = '-';
         state.FoundCount += 1;
-        state.Score += LetterPoints;
+        state.Score += HitPoints;
         if (state.FoundCount == static_cast<std::int32_t>(state.SecretWord.size())) state.WordDone = true;
     }
     if (state.MissCount == MaxMisses) {

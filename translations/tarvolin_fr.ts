@@ -327,6 +327,101 @@
         <translation>%1, raccourci %2</translation>
     </message>
     <message>
+        <source>Word: %1</source>
+        <translatorcomment>spoken name of the word panel; %1 the word spelled out</translatorcomment>
+        <translation>Mot&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1.</source>
+        <translatorcomment>spoken</translatorcomment>
+        <translation>Score&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Words guessed: %1 of %2.</source>
+        <translatorcomment>spoken; %1 guessed, %2 played</translatorcomment>
+        <translation>Mots trouvés&#xa0;: %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translatorcomment>spoken for an empty word panel (&quot;Word: none&quot;)</translatorcomment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translatorcomment>spoken for a hidden letter</translatorcomment>
+        <translation>cachée</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translatorcomment>spoken for a space in the word</translatorcomment>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>%1 of %2 misses</source>
+        <translatorcomment>spoken, also the gallows picture&apos;s name; %1 misses, %2 the ten allowed; the noun agrees with %2, so no plural form is needed</translatorcomment>
+        <translation>%1 sur %2 erreurs</translation>
+    </message>
+    <message>
+        <source>New word of %1 letter.</source>
+        <translatorcomment>spoken after Go!, singular</translatorcomment>
+        <translation>Nouveau mot de %1 lettre.</translation>
+    </message>
+    <message>
+        <source>New word of %1 letters.</source>
+        <translatorcomment>spoken after Go!, plural</translatorcomment>
+        <translation>Nouveau mot de %1 lettres.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. </source>
+        <translatorcomment>spoken; %1 the letter; ends in a space, as the next part is joined to it</translatorcomment>
+        <translation>%1 est dans le mot. </translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. </source>
+        <translatorcomment>spoken; ends in a space</translatorcomment>
+        <translation>%1 n&apos;est pas dans le mot. </translation>
+    </message>
+    <message>
+        <source> Press Enter for the next word.</source>
+        <translatorcomment>spoken; begins with a space; the key&apos;s name as printed on the keyboards of each language</translatorcomment>
+        <translation> Appuyez sur Entrée pour le mot suivant.</translation>
+    </message>
+    <message>
+        <source>: the word is lost. </source>
+        <translatorcomment>spoken after &quot;%1 of %2 misses&quot;; ends in a space</translatorcomment>
+        <translation>&#xa0;: le mot est perdu. </translation>
+    </message>
+    <message>
+        <source>You guessed the word! </source>
+        <translatorcomment>spoken; ends in a space</translatorcomment>
+        <translation>Vous avez trouvé le mot&#xa0;! </translation>
+    </message>
+    <message>
+        <source>A new series begins. %1</source>
+        <translatorcomment>spoken after New, the below-zero restart and the end of a series; %1 is &quot;Score: %1.&quot;</translatorcomment>
+        <translation>Une nouvelle série commence. %1</translation>
+    </message>
+    <message>
+        <source>Your score of %1 takes place %2 in the high scores.</source>
+        <translatorcomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1..10</translatorcomment>
+        <translation>Votre score de %1 prend la place %2 des meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <translatorcomment>spoken description of the word panel; %1 the letters guessed in this word, joined by &quot;, &quot;</translatorcomment>
+        <translation>Lettres utilisées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 in the word</source>
+        <translatorcomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</translatorcomment>
+        <translation>%1 dans le mot</translation>
+    </message>
+    <message>
+        <source>%1 not in the word</source>
+        <translatorcomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</translatorcomment>
+        <translation>%1 pas dans le mot</translation>
+    </message>
+    <message>
         <source>Usage: tarvolin [--help | --version]</source>
         <translatorcomment>--help; options stay</translatorcomment>
         <translation>Utilisation&#xa0;: tarvolin [--help | --version]</translation>

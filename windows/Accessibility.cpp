@@ -16,32 +16,85 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
+#include <utility>
 
 namespace tarvolin {
 namespace {
 
-// The focus is given to panels and the status box only to speak news (TAnnouncer); a
-// screen reader that sees the focus land there must also see a control that can hold it.
+// Speaks news as it appears: a notification for screen readers, with no size and nothing drawn.
+class TNotice : public QWidget {
+public:
+    explicit TNotice(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        resize(0, 0);
+        hide();
+    }
+};
+
+class AccessibleNotice : public QAccessibleWidget {
+public:
+    explicit AccessibleNotice(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+};
+
+// The focus is given to the word panel only to speak news (TAnnouncer); a screen reader that
+// sees the focus land there must also see a control that can hold it.
 QAccessible::State WithFocusShown(QAccessible::State state, const QWidget& widget)
 {
     if (widget.hasFocus()) state.focusable = true;
     return state;
 }
 
-// A panel reads as a paragraph of one line: its accessible name where the window sets one (the
-// word panel spells its caption that way), otherwise its caption. A paragraph, not a label:
-// screen readers leave out a label's description, and the word panel's carries the news.
-class AccessiblePanel : public QAccessibleWidget {
+// A panel reads as a paragraph of one line, named by its caption. A paragraph, not a label:
+// screen readers leave out a label's description, and the word panel's carries the news. A
+// panel with a spoken text of its own (the word panel, its word spelled out and the letters
+// used) has that as its text and no name: a screen reader reads a paragraph's name and its text
+// when the focus lands there, but only the text when asked where the player is, and in review.
+class AccessiblePanel : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessiblePanel(TPanel* panel) : QAccessibleWidget(panel, QAccessible::Paragraph) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && hasText()) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-        const QString name = widget()->accessibleName();
-        return name.isEmpty() ? static_cast<const TPanel*>(widget())->caption() : name;
+        return hasText() ? QString() : panel()->caption();
     }
     QAccessible::State state() const override { return WithFocusShown(QAccessibleWidget::state(), *widget()); }
+
+    // The text: read only, one line, nothing selected, the caret at its start.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return panel()->spokenText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(panel()->spokenText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    // Review goes by where text lies on the screen; all of it lies in the panel.
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    const TPanel* panel() const { return static_cast<const TPanel*>(widget()); }
+    bool hasText() const { return !panel()->spokenText().isEmpty(); }
 };
 
 // The percentage bar as a progress bar whose value is the percentage of words guessed.
@@ -78,9 +131,8 @@ public:
     {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
         const int stage = static_cast<const TStatusBox*>(widget())->stage();
-        return QString::fromStdString(MissesText(stage < 0 ? 0 : stage));
+        return MissesText(stage < 0 ? 0 : stage);
     }
-    QAccessible::State state() const override { return WithFocusShown(QAccessibleWidget::state(), *widget()); }
 };
 
 // A bevel only frames other controls; it is named by its hint.
@@ -252,9 +304,19 @@ QAccessibleInterface* GameControlFactory(const QString& className, QObject* obje
     if (auto* box = qobject_cast<TStatusBox*>(widget)) return new AccessibleStatusBox(box);
     if (auto* bevel = qobject_cast<TBevel*>(widget)) return new AccessibleBevel(bevel);
     if (auto* grid = qobject_cast<TStringGrid*>(widget)) return new AccessibleGrid(grid);
+    if (auto* notice = dynamic_cast<TNotice*>(widget)) return new AccessibleNotice(notice);
     if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
+}
+
+// What a screen reader reads for a control: its text where it has one, else its name.
+QString SpokenText(QWidget& control)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&control);
+    if (!iface) return {};
+    if (QAccessibleTextInterface* text = iface->textInterface()) return text->text(0, text->characterCount());
+    return iface->text(QAccessible::Name);
 }
 
 QString LetterStateText(LetterState state)
@@ -289,32 +351,122 @@ void DescribeCommandButton(QPushButton& button)
     button.setAccessibleDescription(PlayerTexts::tr("%1, shortcut %2").arg(button.toolTip(), letter));
 }
 
-TAnnouncer::TAnnouncer(QWidget& speaker, QWidget& standIn) : QObject(&speaker), speaker_(speaker), standIn_(standIn)
+TAnnouncer::TAnnouncer(QWidget& speaker) : QObject(&speaker), speaker_(speaker), notice_(new TNotice(&speaker))
 {
     speaker_.installEventFilter(this);
-    standIn_.installEventFilter(this);
+    speaker_.window()->installEventFilter(this);
+    // Waiting news follows what the screen reader says of the control that has the focus as the
+    // window comes back, or it would be dropped with the events of the window it left.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == speaker_.window()) speakWaiting();
+    });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+        if (now && now == speaker_.window()->windowHandle()) speakWaiting();
+    });
 }
 
-void TAnnouncer::announce(const QString& news)
+bool TAnnouncer::windowActive() const
+{
+    // The window system's word, not only Qt's: a window that takes the keyboard back from a closing
+    // box is active to Qt at once, and to the screen reader only once the window system says so.
+    const QWidget* window = speaker_.window();
+    return window->isActiveWindow() && window->windowHandle() &&
+           QGuiApplication::focusWindow() == window->windowHandle();
+}
+
+void TAnnouncer::speakWaiting()
+{
+    const auto speakIfStillWaiting = [this] {
+        if (!waiting_.isEmpty() && windowActive()) speak(std::exchange(waiting_, QString()));
+    };
+    QMetaObject::invokeMethod(this, speakIfStillWaiting, Qt::QueuedConnection);
+}
+
+void TAnnouncer::announce(const QString& news, QWidget* at)
+{
+    QWidget* window = speaker_.window();
+    if (at) return lend(*at, news);
+    if (boxClosing_) {
+        // The screen reader hears of the window coming back later than Qt, and would drop a
+        // notification sent before that; it reads the focused control's description then.
+        QWidget* focused = window->focusWidget();
+        if (focused && focused != &speaker_) return lend(*focused, news);
+        speaker_.setAccessibleDescription(news);
+        if (!focused) speaker_.setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!windowActive()) {
+        waiting_ += (waiting_.isEmpty() ? QString() : QStringLiteral(" ")) + news;
+        return;
+    }
+    speak(news);
+}
+
+void TAnnouncer::boxClosed()
+{
+    if (boxClosing_) return;
+    boxClosing_ = true;
+    QMetaObject::invokeMethod(this, [this] { boxClosing_ = false; }, Qt::QueuedConnection);
+}
+
+void TAnnouncer::speak(const QString& news)
 {
     QWidget* focused = speaker_.window()->focusWidget();
-    if (focused && focused != &speaker_ && focused != &standIn_) return;
-    speaker_.setAccessibleDescription(news);
-    standIn_.setAccessibleDescription(news);
-    (focused == &speaker_ ? standIn_ : speaker_).setFocus(Qt::OtherFocusReason);
+    // The speaker's description is read again when the player asks where they are there.
+    if (!focused || focused == &speaker_) speaker_.setAccessibleDescription(news);
+    if (!focused) {
+        speaker_.setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Focused, the speaker says its text first, as the focus landing there would.
+    notify(focused == &speaker_ ? SpokenText(speaker_) + QStringLiteral(". ") + news : news);
+}
+
+void TAnnouncer::notify(const QString& said)
+{
+    notice_->hide();
+    notice_->setAccessibleName(said);
+    notice_->show();
+}
+
+void TAnnouncer::lend(QWidget& control, const QString& news)
+{
+    if (&control != lent_) {
+        giveBack();
+        lent_ = &control;
+        lentDescription_ = control.accessibleDescription();
+        control.installEventFilter(this);
+    }
+    control.setAccessibleDescription(news);
+    control.setFocus(Qt::OtherFocusReason);
+}
+
+void TAnnouncer::giveBack()
+{
+    if (!lent_) return;
+    lent_->removeEventFilter(this);
+    lent_->setAccessibleDescription(lentDescription_);
+    lent_ = nullptr;
 }
 
 bool TAnnouncer::eventFilter(QObject* watched, QEvent* event)
 {
-    // Tab moves on from wherever the focus sits in the tab chain; from here it moves on as
-    // from no focused control, to the first or last enabled button.
-    if (event->type() == QEvent::KeyPress) {
+    // Given back once the focus has moved on, so the screen reader does not read the control's
+    // own description as news of the control it is leaving.
+    if (watched == lent_ && event->type() == QEvent::FocusOut)
+        QMetaObject::invokeMethod(
+            this, [this, control = lent_] { if (control == lent_) giveBack(); }, Qt::QueuedConnection);
+    // With no control to take the focus back, the speaker takes it for the waiting news.
+    if (watched == speaker_.window() && event->type() == QEvent::WindowActivate && !speaker_.window()->focusWidget())
+        speakWaiting();
+    // Tab moves on from wherever the focus sits in the tab chain; from the speaker it moves on
+    // as from no focused control, to the first or last enabled button.
+    if (watched == &speaker_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            auto* widget = static_cast<QWidget*>(watched);
-            QWidget* window = widget->window();
-            widget->clearFocus();
+            QWidget* window = speaker_.window();
+            speaker_.clearFocus();
             QApplication::sendEvent(window, event);
             return true;
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QPushButton;
@@ -22,26 +23,46 @@ void DescribeLetterButton(QPushButton& button, LetterState state);
 // The hint followed by the shortcut letter, "Click here to begin, shortcut G", as the description.
 void DescribeCommandButton(QPushButton& button);
 
-// Screen readers speak the control that receives the focus, with its description, and hardly
-// anything else that changes. The announcer gives news that way: the news becomes the
-// description of two controls that Tab skips and that are not push buttons, and the one of them
-// that does not have the focus takes it, so it is spoken even when the other spoke the last news.
-// With either of them focused, Enter acts as with no focused control, and Tab and Shift+Tab go
-// where they go from no focused control. When another control has the focus nothing moves:
-// taking it away would change what Enter presses.
+// Screen readers speak the control that receives the focus, with its description, and a
+// notification as it appears; hardly anything else that changes (a new description of the
+// focused control is not spoken: Qt sends the control in place of the new text). The announcer
+// gives news that way and leaves the focus where it is, so Enter, Tab, Space and the command
+// letters do what they did: a notification that nothing draws speaks it. With no control focused
+// the speaker takes the focus instead, the news as its description; it is no push button and Tab
+// skips it, so Enter acts as with no focused control, and Tab and Shift+Tab go where they go from
+// no focused control. The speaker's description always holds the last news spoken there, which
+// the player hears again by asking where they are. While the window is not active (before it is
+// first shown, or while a box closes) the news waits, so that it follows what the screen reader
+// says of the window coming back rather than being dropped with the window it left.
 class TAnnouncer : public QObject {
 public:
-    // `speaker` speaks the news; `standIn` only when the speaker already has the focus.
-    TAnnouncer(QWidget& speaker, QWidget& standIn);
+    explicit TAnnouncer(QWidget& speaker);
 
-    void announce(const QString& news);
+    // `at`, when given, takes the focus and speaks the news as its description until the focus
+    // leaves it; the window is then coming back from a box.
+    void announce(const QString& news, QWidget* at = nullptr);
+    // A box over the window has just closed: news told before the program next waits for input
+    // is spoken by the focused control's description as the window comes back.
+    void boxClosed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void speak(const QString& news);
+    void speakWaiting();
+    bool windowActive() const;
+    void notify(const QString& said);
+    void lend(QWidget& control, const QString& news);
+    void giveBack();
+
     QWidget& speaker_;
-    QWidget& standIn_;
+    QWidget* notice_;
+    // The control whose description holds the news while it has the focus, with its own.
+    QPointer<QWidget> lent_;
+    QString lentDescription_;
+    QString waiting_;
+    bool boxClosing_ = false;
 };
 
 }  // namespace tarvolin

@@ -1,57 +1,94 @@
-// Spoken news of the word in play, built from the game state.
+// The words a screen reader speaks for the game.
 #include "windows/Announcements.h"
 
-#include "game/Word.h"
+#include "game/GameState.h"
+#include "game/Texts.h"
+#include "game/Wordings.h"
+#include "windows/TextCodec.h"
+#include "windows/Translation.h"
 
 namespace tarvolin {
 namespace {
 
-std::string ScoreText(const TGameState& state)
+QString Letter(char letter)
 {
-    return "Score: " + std::to_string(state.Score) + ".";
+    return ToDisplay(std::string(1, letter));
 }
 
-std::string SeriesText(const TGameState& state)
+// The score panel's text, read as a sentence.
+QString ScoreSentence(std::int32_t score)
 {
-    return "Words guessed: " + std::to_string(state.WordsGuessed) + " of " + std::to_string(state.WordsPlayed) + ".";
+    return PlayerTexts::tr("Score: %1.").arg(score);
+}
+
+QString LetterResult(char letter, bool inWord)
+{
+    return (inWord ? PlayerTexts::tr("%1 is in the word. ") : PlayerTexts::tr("%1 is not in the word. ")).arg(Letter(letter));
+}
+
+// How the series stands once a word has ended, and what to do next.
+QString WordEnding(const News& news)
+{
+    return ScoreSentence(news.score) + u' ' +
+           PlayerTexts::tr("Words guessed: %1 of %2.").arg(QString::number(news.wordsGuessed), QString::number(news.wordsPlayed)) +
+           PlayerTexts::tr(" Press Enter for the next word.");
 }
 
 }  // namespace
 
-std::string SpelledWord(const std::string& shown)
+QString SpelledWord(const std::string& shown)
 {
-    if (shown.empty()) return "none";
-    std::string spelled;
+    if (shown.empty()) return PlayerTexts::tr("none");
+    QString spelled;
     for (const char c : shown) {
-        if (!spelled.empty()) spelled += ", ";
+        if (!spelled.isEmpty()) spelled += QStringLiteral(", ");
         if (c == '*')
-            spelled += "hidden";
+            spelled += PlayerTexts::tr("hidden");
         else if (c == ' ')
-            spelled += "space";
+            spelled += PlayerTexts::tr("space");
         else
-            spelled += c;
+            spelled += Letter(c);
     }
     return spelled;
 }
 
-std::string MissesText(int misses)
+QString MissesText(int misses)
 {
-    return std::to_string(misses) + " of " + std::to_string(MaxMisses) + " misses";
+    return PlayerTexts::tr("%1 of %2 misses").arg(QString::number(misses), QString::number(MaxMisses));
 }
 
-std::string NewWordNews(const TGameState& state)
+QString UsedLettersText(const std::vector<std::pair<char, bool>>& guesses)
 {
-    const std::size_t length = MaskText(state).size();
-    return "New word of " + std::to_string(length) + (length == 1 ? " letter." : " letters.");
+    if (guesses.empty()) return {};
+    QStringList letters;
+    for (const auto& [letter, inWord] : guesses)
+        letters << (inWord ? PlayerTexts::tr("%1 in the word") : PlayerTexts::tr("%1 not in the word")).arg(Letter(letter));
+    return PlayerTexts::tr("Letters used: %1.").arg(letters.join(QStringLiteral(", ")));
 }
 
-std::string GuessNews(const TGameState& state, char letter, bool inWord)
+QString SpokenNews(const News& news)
 {
-    const std::string result = std::string(1, letter) + (inWord ? " is in the word. " : " is not in the word. ");
-    const std::string ending = ScoreText(state) + " " + SeriesText(state) + " Press Enter for the next word.";
-    if (state.WordDone && state.WordLost) return result + MissesText(state.MissCount) + ": the word is lost. " + ending;
-    if (state.WordDone) return result + "You guessed the word! " + ending;
-    return result + MissesText(state.MissCount) + ". " + ScoreText(state);
+    switch (news.id) {
+    case NewsId::NewWord:
+        return (news.letters == 1 ? PlayerTexts::tr("New word of %1 letter.") : PlayerTexts::tr("New word of %1 letters."))
+            .arg(news.letters);
+    case NewsId::LetterInWord:
+    case NewsId::LetterNotInWord:
+        return LetterResult(news.letter, news.id == NewsId::LetterInWord) + MissesText(news.misses) +
+               QStringLiteral(". ") + ScoreSentence(news.score);
+    case NewsId::WordWon:
+        return LetterResult(news.letter, true) + PlayerTexts::tr("You guessed the word! ") + WordEnding(news);
+    case NewsId::WordLost:
+        return LetterResult(news.letter, false) + MissesText(news.misses) + PlayerTexts::tr(": the word is lost. ") +
+               WordEnding(news);
+    case NewsId::NewSeries: return PlayerTexts::tr("A new series begins. %1").arg(ScoreSentence(news.score));
+    case NewsId::ChooseAList: return Translated(PlayerText(GameWordings::ChooseAWordlist));
+    case NewsId::PlayingWith: return Translated(PlayingWithText(news.listName));
+    case NewsId::HighScoreEntry:
+        return PlayerTexts::tr("Your score of %1 takes place %2 in the high scores.")
+            .arg(QString::number(news.score), QString::number(news.rank));
+    }
+    return {};
 }
 
 }  // namespace tarvolin

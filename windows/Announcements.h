@@ -1,24 +1,28 @@
-// The game's state put into the words a screen reader speaks: the word panel's spelling, the
-// gallows picture's misses, and the news after Go! and after each guess.
+// The words a screen reader speaks for the game: the word panel's spelling, the gallows
+// picture's misses, and the news the game tells after each action, in the player's language.
 #pragma once
 
-#include "game/GameState.h"
+#include "game/News.h"
 
+#include <QString>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarvolin {
 
 // The shown word letter by letter, a "*" spoken as "hidden": "C, hidden, hidden"; "none" when empty.
-std::string SpelledWord(const std::string& shown);
+QString SpelledWord(const std::string& shown);
 
 // "3 of 10 misses".
-std::string MissesText(int misses);
+QString MissesText(int misses);
 
-// After Go!: "New word of 3 letters." The word panel, spoken with it, spells the hidden letters.
-std::string NewWordNews(const TGameState& state);
+// The letters guessed in this word, in the order guessed, each with whether it was in the
+// word: "Letters used: B not in the word, C in the word."; empty before the first guess.
+QString UsedLettersText(const std::vector<std::pair<char, bool>>& guesses);
 
-// After guessing `letter`: whether it was in the word, then the misses and the score, or how
-// the word ended and that Enter gives the next one. The word itself is the word panel's name.
-std::string GuessNews(const TGameState& state, char letter, bool inWord);
+// The news: "New word of 3 letters.", "B is not in the word. 1 of 10 misses. Score: 1000."
+// The word itself is never in it: the word panel's name spells it.
+QString SpokenNews(const News& news);
 
 }  // namespace tarvolin

@@ -23,6 +23,20 @@ void TPanel::setCaption(const QString& caption)
     QAccessible::updateAccessibility(&changed);
 }
 
+void TPanel::setSpokenText(const QString& text, const QString& detail)
+{
+    if (text == spokenText_ && detail == spokenDetail_) return;
+    spokenText_ = text;
+    spokenDetail_ = detail;
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+QString TPanel::spokenText() const
+{
+    return spokenDetail_.isEmpty() ? spokenText_ : spokenText_ + QStringLiteral(". ") + spokenDetail_;
+}
+
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -16,12 +16,18 @@ public:
     // (WindowText). A caption too long is clipped.
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
+    // What a screen reader reads for the panel, when it is more than the caption: the word
+    // panel's word spelled out, then its used letters.
+    void setSpokenText(const QString& text, const QString& detail);
+    QString spokenText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString caption_;
+    QString spokenText_;
+    QString spokenDetail_;
 };
 
 }  // namespace tarvolin

@@ -2,6 +2,7 @@
 #include "windows/Unit3.h"
 
 #include "game/Events.h"
+#include "windows/Announcements.h"
 #include "windows/CaptionText.h"
 #include "windows/Dialogs.h"
 #include "windows/EnterKey.h"
@@ -22,6 +23,20 @@ namespace tarvolin {
 namespace {
 constexpr int GridColumns = 4;
 constexpr int GridRows = HighScoreRows + 1;
+
+// The table row by row as the grid shows it, "1. Player, 4500, 50."; rows with no cells are left out.
+QString SpokenRows(const TStringGrid& grid)
+{
+    QStringList rows;
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 1; column < grid.columnCount(); ++column) cells << grid.cell(column, row);
+        if (cells.join(QString()).isEmpty()) continue;
+        rows << grid.cell(0, row) + u' ' + cells.join(QStringLiteral(", ")) + u'.';
+    }
+    return rows.join(u' ');
+}
+
 }  // namespace
 
 TForm3::TForm3(TGameState& state, THighScoreTable& table, MainWindowOps& mainWindow, DialogProvider& dialogs,
@@ -75,11 +90,27 @@ void TForm3::ShowTable(const THighScoreTable& table)
         ui_->StringGrid1->setCell(2, rank, ToDisplay(row.Score));
         ui_->StringGrid1->setCell(3, rank, ToDisplay(row.Guessed));
     }
+    describeButton();
+}
+
+void TForm3::Announce(const News& news)
+{
+    news_ = SpokenNews(news);
+    describeButton();
+}
+
+void TForm3::describeButton()
+{
+    const QString rows = SpokenRows(*ui_->StringGrid1);
+    ui_->Button1->setAccessibleDescription(news_.isEmpty() ? rows : news_ + u' ' + rows);
 }
 
 void TForm3::ShowModally()
 {
     dialogs_.RunModal(*this);
+    // The news was this showing's; viewing the table later tells only the table.
+    news_.clear();
+    describeButton();
 }
 
 void TForm3::Close()

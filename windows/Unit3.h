@@ -45,6 +45,7 @@ public:
     void SetTitle(const PlayerText& title) override;
     void SetButtonCaption(const PlayerText& caption) override;
     void ShowTable(const THighScoreTable& table) override;
+    void Announce(const News& news) override;
     void ShowModally() override;
     void Close() override;
     void ReportError(const PlayerText& error) override;
@@ -55,12 +56,16 @@ protected:
 
 private:
     void createControls();
+    // The grid takes no focus, so the button, which has it, reads the news and the table.
+    void describeButton();
 
     // What the window's handlers work on; this window is its high-score window.
     TGame game_;
     DialogProvider& dialogs_;
     // The controls, by their designer names.
     std::unique_ptr<Ui::Form3> ui_;
+    // The news of this showing, spoken before the table.
+    QString news_;
 };
 
 }  // namespace tarvolin

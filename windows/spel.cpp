@@ -4,7 +4,6 @@
 #include "game/Events.h"
 #include "game/Series.h"
 #include "game/Wordings.h"
-#include "game/Word.h"
 #include "windows/Accessibility.h"
 #include "windows/Announcements.h"
 #include "windows/CaptionText.h"
@@ -50,10 +49,10 @@ void SetEnabled(QPushButton* button, bool enabled)
     button->setEnabled(enabled);
 }
 
-// The word panel's name for a screen reader, its caption spelled out.
+// The word panel's caption spelled out for a screen reader.
 QString SpokenWordPanel(const std::string& caption)
 {
-    return "Word: " + ToDisplay(SpelledWord(caption));
+    return PlayerTexts::tr("Word: %1").arg(SpelledWord(caption));
 }
 
 }  // namespace
@@ -86,8 +85,8 @@ void ROdivuv::createControls()
     // The layout holds the English start captions; these give them in the player's language.
     SetCaption(Caption::Statistics, PlayerText(GameWordings::Guessed, {"0", "0"}));
     SetCaption(Caption::Score, ScoreText(StartScore));
-    announcer_ = new TAnnouncer(*ui_->Panel1, *ui_->PaintBox1);
-    ui_->Panel1->setAccessibleName(SpokenWordPanel(""));
+    announcer_ = new TAnnouncer(*ui_->Panel1);
+    describeWordPanel();
 }
 
 void ROdivuv::stackControls()
@@ -158,8 +157,6 @@ void ROdivuv::StartClick()
 {
     TGame current = game();
     GoClick(current);
-    // Only a word that opened has news; a failed draw has its error report.
-    if (state_.WordInPlay) announcer_->announce(ToDisplay(NewWordNews(state_)));
 }
 
 void ROdivuv::LoadStagePictures()
@@ -198,12 +195,8 @@ void ROdivuv::Button27Click()
 
 void ROdivuv::ButtonClick(char letter)
 {
-    guessed_.reset();
     TGame current = game();
     LetterClick(current, letter);
-    // After a restart the word panel is empty, and the box that asked for it has said why.
-    if (guessed_ && !MaskText(state_).empty())
-        announcer_->announce(ToDisplay(GuessNews(state_, guessed_->letter, guessed_->inWord)));
 }
 
 void ROdivuv::SetCaption(Caption which, const PlayerText& text)
@@ -213,13 +206,19 @@ void ROdivuv::SetCaption(Caption which, const PlayerText& text)
     switch (which) {
     case Caption::Word:
         ui_->Panel1->setCaption(shown);
-        ui_->Panel1->setAccessibleName(SpokenWordPanel(text.English()));
+        shownWord_ = text.English();
+        describeWordPanel();
         break;
     case Caption::Score: ui_->Panel2->setCaption(shown); break;
     case Caption::Message: ui_->Panel3->setCaption(shown); break;
     case Caption::Statistics: ui_->Guess->setCaption(shown); break;
     case Caption::Window: setWindowTitle(shown); break;
     }
+}
+
+void ROdivuv::describeWordPanel()
+{
+    ui_->Panel1->setSpokenText(SpokenWordPanel(shownWord_), UsedLettersText(guesses_));
 }
 
 void ROdivuv::SetGaugeProgress(int percent)
@@ -250,7 +249,8 @@ void ROdivuv::ShowLetterGuessed(char letter, bool inWord)
     QPushButton* button = letterButtons()[static_cast<std::size_t>(letter - 'A')];
     SetEnabled(button, false);
     DescribeLetterButton(*button, inWord ? LetterState::InTheWord : LetterState::NotInTheWord);
-    guessed_ = Guessed{letter, inWord};
+    guesses_.emplace_back(letter, inWord);
+    describeWordPanel();
 }
 
 void ROdivuv::SetLettersEnabled(bool enabled)
@@ -259,6 +259,8 @@ void ROdivuv::SetLettersEnabled(bool enabled)
         SetEnabled(button, enabled);
         DescribeLetterButton(*button, LetterState::NotUsed);
     }
+    guesses_.clear();
+    describeWordPanel();
 }
 
 void ROdivuv::DrawStage(int misses)
@@ -266,14 +268,28 @@ void ROdivuv::DrawStage(int misses)
     ui_->PaintBox1->showStage(std::clamp(misses, 0, MaxMisses));
 }
 
+void ROdivuv::Announce(const News& news)
+{
+    // A new series is told from Go!, which is enabled then and the button Enter presses anyway,
+    // so the focus never stays behind on a letter the reset disabled.
+    QPushButton* at = news.id == NewsId::NewSeries ? commandButton(CommandButton::Go) : nullptr;
+    announcer_->announce(SpokenNews(news), at);
+    // A box may still be closing; coming back, the window keeps the focus given here.
+    if (!isActiveWindow()) focusBeforeDeactivation_ = focusWidget();
+}
+
 MessageResult ROdivuv::ShowMessage(MessageKind kind, MessageButtons buttons, const PlayerText& text)
 {
-    return dialogs_.Message(this, kind, buttons, Translated(text));
+    const MessageResult answer = dialogs_.Message(this, kind, buttons, Translated(text));
+    announcer_->boxClosed();
+    return answer;
 }
 
 std::string ROdivuv::PromptName(const PlayerText& caption, const PlayerText& prompt, const std::string& defaultText)
 {
-    return FromDisplay(dialogs_.NamePrompt(this, Translated(caption), Translated(prompt), ToDisplay(defaultText)));
+    const QString name = dialogs_.NamePrompt(this, Translated(caption), Translated(prompt), ToDisplay(defaultText));
+    announcer_->boxClosed();
+    return FromDisplay(name);
 }
 
 std::optional<std::string> ROdivuv::ChooseListFile()
@@ -281,6 +297,7 @@ std::optional<std::string> ROdivuv::ChooseListFile()
     const OpenDialogSettings settings{PlayerTexts::tr("Hangman Word List (*.hwl)"), QStringLiteral("hwl"),
                                       QStringLiteral("*.hwl")};
     const std::optional<QString> chosen = dialogs_.OpenFile(this, settings);
+    announcer_->boxClosed();
     if (!chosen) return std::nullopt;
     return PathFromDisplay(*chosen);
 }
@@ -288,6 +305,7 @@ std::optional<std::string> ROdivuv::ChooseListFile()
 void ROdivuv::ReportError(const PlayerText& error)
 {
     ShowErrorReport(dialogs_, this, ErrorReportShown(error));
+    announcer_->boxClosed();
 }
 
 bool ROdivuv::event(QEvent* event)

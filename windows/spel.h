@@ -13,6 +13,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QKeyEvent;
 class QLabel;
@@ -72,6 +74,7 @@ public:
     void SetLettersEnabled(bool enabled) override;
     void LoadStagePictures() override;
     void DrawStage(int misses) override;
+    void Announce(const News& news) override;
     MessageResult ShowMessage(MessageKind kind, MessageButtons buttons, const PlayerText& text) override;
     std::string PromptName(const PlayerText& caption, const PlayerText& prompt,
                            const std::string& defaultText) override;
@@ -90,6 +93,7 @@ private:
     void connectHandlers();
     void createHighScoreWindow();
     void prepareFirstWord();
+    void describeWordPanel();
 
     // What a player action works on.
     TGame game();
@@ -114,14 +118,12 @@ private:
     bool deactivatedOnce_ = false;
     // Whether the word panel's font has been loaded ahead of the first word.
     bool firstWordPrepared_ = false;
-    // Speaks the news of Go! and of each guess through the word panel.
+    // Speaks the game's news through the word panel.
     TAnnouncer* announcer_ = nullptr;
-    // The letter the last click guessed, for its news.
-    struct Guessed {
-        char letter;
-        bool inWord;
-    };
-    std::optional<Guessed> guessed_;
+    // What the word panel shows, and the letters guessed since the letters were last enabled,
+    // with whether each was in the word: what a screen reader reads there.
+    std::string shownWord_;
+    std::vector<std::pair<char, bool>> guesses_;
     TForm3* Form3 = nullptr;
 };
 

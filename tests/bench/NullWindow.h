@@ -14,6 +14,7 @@ public:
     void SetLettersEnabled(bool) override {}
     void LoadStagePictures() override {}
     void DrawStage(int) override {}
+    void Announce(const News&) override {}
     MessageResult ShowMessage(MessageKind, MessageButtons, const PlayerText&) override { return MessageResult::Ok; }
     std::string PromptName(const PlayerText&, const PlayerText&, const std::string& d) override { return d; }
     std::optional<std::string> ChooseListFile() override { return std::nullopt; }

@@ -72,6 +72,10 @@ TEST_F(EndOfSeriesTest, GoodSeriesAsksANameShowsTheEntryAndSavesIt)
         SaveAndCloseClick(fake.game);
     });
     PlaySeries();
+    EXPECT_EQ(fake.scores.news, (std::vector<News>{{.id = NewsId::HighScoreEntry, .score = 4500, .rank = 1}}));
+    EXPECT_EQ(fake.window.news.back(), (News{.id = NewsId::NewSeries, .score = 1000}))
+        << "the fiftieth guess has no news of its own: the boxes tell the series' end";
+    EXPECT_EQ(fake.window.news.end()[-2].id, NewsId::NewWord);
 
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"You went through 50 words! Last word was: A."});
     EXPECT_EQ(fake.window.prompts, std::vector<std::string>{"Tarvolin v1.01|Please enter your name:|"});
@@ -136,6 +140,8 @@ TEST_F(EndOfSeriesTest, SeriesWithoutAPlaceLeavesTheFileUnchanged)
                                                         "Score: 4500 ...You did not get a highscore"}));
     EXPECT_TRUE(fake.window.prompts.empty());
     EXPECT_EQ(fake.scores.showings, 0);
+    EXPECT_TRUE(fake.scores.news.empty());
+    EXPECT_EQ(fake.window.news.back(), (News{.id = NewsId::NewSeries, .score = 1000}));
     EXPECT_EQ(folder.Read("One.hsc"), stored);
     EXPECT_EQ(state.Score, 1000);
 }

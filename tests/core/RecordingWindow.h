@@ -7,9 +7,22 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
+
+namespace tarvolin {
+
+// Failures show a piece of news by its values.
+inline void PrintTo(const News& news, std::ostream* out)
+{
+    *out << "{id " << static_cast<int>(news.id) << ", letter '" << (news.letter ? news.letter : ' ') << "', letters "
+         << news.letters << ", misses " << news.misses << ", score " << news.score << ", words " << news.wordsGuessed
+         << " of " << news.wordsPlayed << ", rank " << news.rank << ", list \"" << news.listName << "\"}";
+}
+
+}  // namespace tarvolin
 
 namespace tarvolin::testing {
 
@@ -40,6 +53,7 @@ public:
         ++drawCount;
         stage = misses;
     }
+    void Announce(const News& told) override { news.push_back(told); }
 
     MessageResult ShowMessage(MessageKind kind, MessageButtons buttonSet, const PlayerText& text) override
     {
@@ -89,6 +103,7 @@ public:
     int drawCount = 0;
     int pictureLoads = 0;
     int dialogCount = 0;
+    std::vector<News> news;  // every piece of news told, in order
     std::vector<Message> messages;
     std::vector<std::string> prompts;
     std::vector<std::string> errorReports;
@@ -112,6 +127,7 @@ public:
     void SetTitle(const PlayerText& text) override { title = text.English(); }
     void SetButtonCaption(const PlayerText& caption) override { buttonCaption = caption.English(); }
     void ShowTable(const THighScoreTable& table) override { shown = table; }
+    void Announce(const News& told) override { news.push_back(told); }
     void ShowModally() override;
     void Close() override { open = false; }
     void ReportError(const PlayerText& error) override { errorReports.push_back(ErrorReportText(error.English())); }
@@ -119,6 +135,7 @@ public:
     std::string title;
     std::string buttonCaption;
     THighScoreTable shown;
+    std::vector<News> news;
     bool open = false;
     int showings = 0;
     std::vector<std::string> errorReports;

@@ -182,6 +182,10 @@ TEST_F(RulesTest, NegativeScoreMessageComesBeforeTheDisplaysAreRefreshed)
     EXPECT_EQ(window.caption(Caption::Score), "Score: 1000");
     EXPECT_EQ(window.stage, 0);
     EXPECT_FALSE(window.lettersEnabled);
+    ASSERT_GE(window.news.size(), 2u);
+    EXPECT_EQ(window.news.end()[-2], (News{.id = NewsId::LetterNotInWord, .letter = 'K', .misses = 9, .score = -150}))
+        << "no guess news for the tenth miss";
+    EXPECT_EQ(window.news.back(), (News{.id = NewsId::NewSeries, .score = 1000}));
 }
 
 TEST_F(RulesTest, ClosingTheNegativeScoreMessagePlaysOn)
@@ -195,6 +199,9 @@ TEST_F(RulesTest, ClosingTheNegativeScoreMessagePlaysOn)
     EXPECT_EQ(window.caption(Caption::Word), "CAT");
     EXPECT_EQ(window.caption(Caption::Score), "Score: -220");
     EXPECT_EQ(window.stage, 10);
+    ASSERT_FALSE(window.news.empty());
+    EXPECT_EQ(window.news.back(), (News{.id = NewsId::WordLost, .letter = 'L', .misses = 10, .score = -220,
+                                        .wordsGuessed = 0, .wordsPlayed = 1}));
 }
 
 TEST_F(RulesTest, OnlyAScoreBelowZeroAtTheEndOfAWordRestarts)
@@ -301,9 +308,11 @@ TEST_F(RulesTest, NewGameOnlyWhenConfirmed)
     EXPECT_EQ(state.Score, 1020);
     EXPECT_FALSE(state.WordDone);
 
+    EXPECT_EQ(window.news.back().id, NewsId::LetterInWord) << "no news when New is answered No";
     NewGameClick(fake.game);
     EXPECT_EQ(state.Score, 1000);
     EXPECT_TRUE(state.WordDone);
+    EXPECT_EQ(window.news.back(), (News{.id = NewsId::NewSeries, .score = 1000}));
 }
 
 TEST_F(RulesTest, EveryNewGameClearsTheGallowsAtOnceNotAtTheNextGo)
@@ -354,12 +363,39 @@ TEST_F(RulesTest, GoOpensAWordAndLoadsThePicturesOnce)
     EXPECT_TRUE(window.guessedLetters.empty()) << "every letter is usable again";
 }
 
+TEST_F(RulesTest, GoAndEachGuessTellTheirNews)
+{
+    Go("cats");
+    EXPECT_EQ(window.news, (std::vector<News>{{.id = NewsId::NewWord, .letters = 4}}));
+    window.news.clear();
+    Click("BS");
+    EXPECT_EQ(window.news, (std::vector<News>{
+                               {.id = NewsId::LetterNotInWord, .letter = 'B', .misses = 1, .score = 980},
+                               {.id = NewsId::LetterInWord, .letter = 'S', .misses = 1, .score = 1000},
+                           }));
+    window.news.clear();
+    Click("CATZ");
+    EXPECT_EQ(window.news.size(), 3u) << "a click after the word's end has no news";
+    EXPECT_EQ(window.news.back(),
+              (News{.id = NewsId::WordWon, .letter = 'T', .score = 1110, .wordsGuessed = 1, .wordsPlayed = 1}))
+        << "the score and the series once the word is counted";
+
+    Go("DOG");
+    window.news.clear();
+    Click("ABCEFHIJKL");
+    EXPECT_EQ(window.news.size(), 10u);
+    EXPECT_EQ(window.news.back(), (News{.id = NewsId::WordLost, .letter = 'L', .misses = 10, .score = 860,
+                                        .wordsGuessed = 1, .wordsPlayed = 2}));
+}
+
 TEST_F(RulesTest, FailingGoOpensNoWord)
 {
     Go("CAT");
     Click("CAT");
     std::filesystem::remove(folder.File("list.hwl"));
+    window.news.clear();
     GoClick(fake.game);
+    EXPECT_TRUE(window.news.empty()) << "no new word to announce";
     EXPECT_EQ(window.errorReports, std::vector<std::string>{"File not found."});
     EXPECT_EQ(window.caption(Caption::Message), "GO through 50 words for highscore.");
     EXPECT_EQ(window.button(CommandButton::Go), true) << "Go! stays enabled";

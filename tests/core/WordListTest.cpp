@@ -127,6 +127,7 @@ TEST_F(WordListTest, StartUpWithoutUsableListEntersTheNoListState)
             EXPECT_EQ(window.button(button), false);
         EXPECT_TRUE(state.NoWordList);
         EXPECT_TRUE(window.messages.empty());
+        EXPECT_EQ(window.news.back(), News{.id = NewsId::ChooseAList});
     }
     // An empty first line names no file.
     WriteSettingsFile("", "3");
@@ -143,6 +144,7 @@ TEST_F(WordListTest, StartUpNamesTheListOfThePreviousRun)
     EXPECT_EQ(state.WordListName, "Animals");
     EXPECT_EQ(window.caption(Caption::Message), "You are playing with the Animals wordlist.");
     EXPECT_EQ(window.caption(Caption::Window), "Tarvolin v1.01 - Animals");
+    EXPECT_EQ(window.news, (std::vector<News>{{.id = NewsId::PlayingWith, .listName = "Animals"}}));
     EXPECT_FALSE(state.NoWordList);
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(start.path()));
 }
@@ -170,6 +172,8 @@ TEST_F(WordListTest, ValidChoiceIsStoredInTheStartDirectoryAndStartsANewGame)
     for (auto button : {CommandButton::Go, CommandButton::Help, CommandButton::New, CommandButton::Scores})
         EXPECT_EQ(window.button(button), true);
     EXPECT_TRUE(window.messages.empty()) << "no confirmation while no list is loaded";
+    EXPECT_EQ(window.news, (std::vector<News>{{.id = NewsId::PlayingWith, .listName = "Animals"}}))
+        << "the list chosen, and no new series of its own: the player asked for it";
 }
 
 TEST_F(WordListTest, LoadedListIsReplacedOnlyAfterConfirmation)

@@ -19,7 +19,7 @@ using testing::StartedGame;
 struct Expected {
     const char* control;  // the designer name; "" for the window itself
     QAccessible::Role role;
-    QString name;
+    QString name;                // the text where the control has one (the word panel), else the name
     QString valueOrDescription;  // the value where the control has one, else the description
 };
 
@@ -42,11 +42,34 @@ protected:
             QAccessibleInterface* iface = Interface(widget);
             ASSERT_NE(iface, nullptr);
             EXPECT_EQ(iface->role(), expected.role);
-            EXPECT_EQ(iface->text(QAccessible::Name), expected.name);
+            EXPECT_EQ(SpokenName(iface), expected.name);
             const QString value = iface->valueInterface() ? iface->text(QAccessible::Value)
                                                           : iface->text(QAccessible::Description);
             EXPECT_EQ(value, expected.valueOrDescription);
         }
+    }
+
+    // What a screen reader reads for a control: the text of one that has a text, else the name.
+    static QString SpokenName(QAccessibleInterface* iface)
+    {
+        if (QAccessibleTextInterface* text = iface->textInterface()) {
+            EXPECT_TRUE(iface->text(QAccessible::Name).isEmpty()) << "the text is not read twice";
+            return text->text(0, text->characterCount());
+        }
+        return iface->text(QAccessible::Name);
+    }
+
+    // The notification that speaks news while the focus stays where it is: what it last said,
+    // or nothing while it has not appeared.
+    QString Notified() const
+    {
+        for (QWidget* child : wordPanel()->findChildren<QWidget*>()) {
+            QAccessibleInterface* iface = Interface(child);
+            if (iface && iface->role() == QAccessible::Notification)
+                return child->isVisible() ? iface->text(QAccessible::Name) : QString();
+        }
+        ADD_FAILURE() << "the word panel has no notification";
+        return {};
     }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -100,9 +123,10 @@ TEST_F(ScreenReaderView, AHitAndAMissShowInTheWordTheLettersAndTheMisses)
     TypeLetters("CB");
     const QString news = "B is not in the word. 1 of 10 misses. Score: 1000.";
     ExpectControls(*window, {{"", QAccessible::Window, "Tarvolin v1.01 - Animals", ""},
-                             {"Panel1", QAccessible::Paragraph, "Word: C, hidden, hidden", news},
+                             {"Panel1", QAccessible::Paragraph,
+                              "Word: C, hidden, hidden. Letters used: C in the word, B not in the word.", news},
                              {"Panel2", QAccessible::Paragraph, "Score: 1000", ""},
-                             {"PaintBox1", QAccessible::Graphic, "1 of 10 misses", news},
+                             {"PaintBox1", QAccessible::Graphic, "1 of 10 misses", "Your status"},
                              {"Button1", QAccessible::Button, "Letter A", "not used"},
                              {"Button2", QAccessible::Button, "Letter B", "not in the word"},
                              {"Button3", QAccessible::Button, "Letter C", "in the word"}});
@@ -117,8 +141,11 @@ TEST_F(ScreenReaderView, ALostWordIsSpelledOutWithTheEndOfTheWord)
     TypeLetters(TenMisses);
     const QString news = "L is not in the word. 10 of 10 misses: the word is lost. Score: 750. "
                          "Words guessed: 0 of 1. Press Enter for the next word.";
-    ExpectControls(*window, {{"Panel1", QAccessible::Paragraph, "Word: C, A, T", news},
-                             {"PaintBox1", QAccessible::Graphic, "10 of 10 misses", news},
+    const QString used = "Letters used: B not in the word, D not in the word, E not in the word, F not in the word, "
+                         "G not in the word, H not in the word, I not in the word, J not in the word, "
+                         "K not in the word, L not in the word.";
+    ExpectControls(*window, {{"Panel1", QAccessible::Paragraph, "Word: C, A, T. " + used, news},
+                             {"PaintBox1", QAccessible::Graphic, "10 of 10 misses", "Your status"},
                              {"Guess", QAccessible::Paragraph, "0/1 guessed", "Statistics"},
                              {"Gauge1", QAccessible::ProgressBar, "Percentage of words guessed", "0%"}});
 }
@@ -129,7 +156,8 @@ TEST_F(ScreenReaderView, AWonWordGivesTheGaugeItsNewValue)
     StartProgram();
     Click("Start");
     TypeLetters("TAC");
-    ExpectControls(*window, {{"Panel1", QAccessible::Paragraph, "Word: C, A, T",
+    ExpectControls(*window, {{"Panel1", QAccessible::Paragraph,
+                              "Word: C, A, T. Letters used: T in the word, A in the word, C in the word.",
                               "C is in the word. You guessed the word! Score: 1110. Words guessed: 1 of 1. "
                               "Press Enter for the next word."},
                              {"Gauge1", QAccessible::ProgressBar, "Percentage of words guessed", "100%"}});
@@ -138,11 +166,32 @@ TEST_F(ScreenReaderView, AWonWordGivesTheGaugeItsNewValue)
     EXPECT_EQ(value->maximumValue().toInt(), 100);
 }
 
+TEST_F(ScreenReaderView, EveryLetterIsNotUsedAgainOnANewWord)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("Start");
+    TypeLetters("BCAT");
+    Click("Start");
+    ExpectControls(*window, {{"Button2", QAccessible::Button, "Letter B", "not used"},
+                             {"Button3", QAccessible::Button, "Letter C", "not used"}});
+}
+
+TEST_F(ScreenReaderView, NewsThatNoWholeGameShowsIsWordedToo)
+{
+    const std::vector<std::pair<News, std::string>> cases{
+        {{.id = NewsId::NewWord, .letters = 1}, "New word of 1 letter."},
+        {{.id = NewsId::LetterInWord, .letter = 'S', .misses = 2, .score = 1000},
+         "S is in the word. 2 of 10 misses. Score: 1000."},
+    };
+    for (const auto& [news, spoken] : cases) EXPECT_EQ(SpokenNews(news).toStdString(), spoken);
+}
+
 TEST_F(ScreenReaderView, WordsAreSpelledLetterByLetter)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"C**", "C, hidden, hidden"}, {"", "none"}, {"NEW YORK", "N, E, W, space, Y, O, R, K"}};
-    for (const auto& [shown, spelled] : cases) EXPECT_EQ(SpelledWord(shown), spelled) << shown;
+    for (const auto& [shown, spelled] : cases) EXPECT_EQ(SpelledWord(shown).toStdString(), spelled) << shown;
 }
 
 TEST_F(ScreenReaderView, TheHighScoreTableReadsAsATableOfCellsThatTakesNoInput)
@@ -151,8 +200,10 @@ TEST_F(ScreenReaderView, TheHighScoreTableReadsAsATableOfCellsThatTakesNoInput)
     StartProgram();
     form3->SetButtonCaption("&Close");
     form3->show();
+    QStringList rows;
+    for (int rank = 1; rank <= 10; ++rank) rows << QString::number(rank) + ". Nobody, 1000, 0.";
     ExpectControls(*form3, {{"", QAccessible::Dialog, "Tarvolin HighScores - Animals", ""},
-                            {"Button1", QAccessible::Button, "Close", ""}});
+                            {"Button1", QAccessible::Button, "Close", rows.join(u' ')}});
 
     QAccessibleInterface* grid = Interface(form3->findChild<QWidget*>("StringGrid1"));
     ASSERT_EQ(grid->role(), QAccessible::Table);
@@ -287,7 +338,7 @@ TEST_F(ScreenReaderView, TabFromTheNewsGoesWhereItGoesFromNoFocus)
     EXPECT_EQ(focused(), button("New"));
 }
 
-TEST_F(ScreenReaderView, EnterAfterTheEndOfAWordPressesGoAndTheStatusBoxSpeaksTheNewWord)
+TEST_F(ScreenReaderView, EnterAfterTheEndOfAWordPressesGoAndTheNewWordIsToldLikeTheFirst)
 {
     WriteOneWordList();
     StartProgram();
@@ -296,9 +347,11 @@ TEST_F(ScreenReaderView, EnterAfterTheEndOfAWordPressesGoAndTheStatusBoxSpeaksTh
     ASSERT_EQ(focused(), wordPanel());
     KeyClick(window.get(), Qt::Key_Return);
     EXPECT_EQ(EnabledLetterCount(), 26) << "Go! was pressed";
-    EXPECT_EQ(focused(), statusBox()) << "the word panel had the focus, so the status box takes it";
-    EXPECT_EQ(Interface(statusBox())->text(QAccessible::Description), "New word of 3 letters.");
-    EXPECT_TRUE(Interface(statusBox())->state().focusable) << "a screen reader sees a control that can hold it";
+    EXPECT_EQ(focused(), wordPanel()) << "the focus stays";
+    EXPECT_EQ(Notified(), "Word: hidden, hidden, hidden. New word of 3 letters.");
+    ExpectControls(*window,
+                   {{"Panel1", QAccessible::Paragraph, "Word: hidden, hidden, hidden", "New word of 3 letters."}});
+    EXPECT_TRUE(Interface(wordPanel())->state().focusable) << "a screen reader sees a control that can hold it";
 }
 
 TEST_F(ScreenReaderView, NewsNeverTakesTheFocusFromAnotherButton)
@@ -309,6 +362,111 @@ TEST_F(ScreenReaderView, NewsNeverTakesTheFocusFromAnotherButton)
     button("About")->setFocus(Qt::TabFocusReason);
     window->ButtonClick('C');
     EXPECT_EQ(focused(), button("About")) << "Enter must still press the focused button";
+    EXPECT_EQ(Notified(), "C is in the word. 0 of 10 misses. Score: 1020.");
+}
+
+TEST_F(ScreenReaderView, GoByItsKeyIsHeardWithTheFocusLeftOnTheWordlistButton)
+{
+    WriteOneWordList();
+    StartProgram();
+    button("Help")->setFocus(Qt::TabFocusReason);
+    KeyClick(button("Help"), Qt::Key_G);
+    EXPECT_EQ(EnabledLetterCount(), 26) << "Go! was pressed";
+    EXPECT_EQ(focused(), button("Help"));
+    EXPECT_EQ(Notified(), "New word of 3 letters.");
+    ExpectControls(*window, {{"Help", QAccessible::Button, "Wordlist", "Choose wordlist, shortcut W"}});
+}
+
+TEST_F(ScreenReaderView, AListChosenInTheDialogIsToldByTheFocusedButtonAsTheWindowComesBack)
+{
+    WriteOneWordList();
+    std::filesystem::remove(folder.File("Tarvolin.ini"));
+    StartProgram();
+    QCoreApplication::processEvents();
+    dialogs.files.push_back(QString::fromStdString(folder.File("animals.hwl")));
+    Click("Help");
+    ASSERT_EQ(focused(), button("Help"));
+    EXPECT_EQ(Interface(button("Help"))->text(QAccessible::Description), "You are playing with the Animals wordlist.")
+        << "a notification sent as the dialog closes is lost to the screen reader";
+    EXPECT_EQ(Notified(), "Please choose a wordlist to play.") << "the last notification is still the start's";
+
+    KeyClick(window.get(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Interface(button("Help"))->text(QAccessible::Description), "Choose wordlist, shortcut W");
+}
+
+TEST_F(ScreenReaderView, TheMessageLineIsToldOnceTheWindowIsActive)
+{
+    for (const bool withList : {false, true}) {
+        SCOPED_TRACE(withList ? "with a list" : "no list");
+        if (withList) WriteOneWordList();
+        StartProgram();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Notified(),
+                  withList ? "You are playing with the Animals wordlist." : "Please choose a wordlist to play.");
+        ExpectControls(*window, {{"Panel1", QAccessible::Paragraph, "Word: none", "Click a letter to guess"}});
+        window.reset();
+    }
+}
+
+TEST_F(ScreenReaderView, ANewSeriesIsToldFromGoWhichThenHasTheFocus)
+{
+    enum class Begin { New, RestartBelowZero, EndOfSeries };
+    const std::vector<std::pair<Begin, const char*>> cases{
+        {Begin::New, "New"},
+        {Begin::RestartBelowZero, "the restart below zero"},
+        {Begin::EndOfSeries, "the end of a series"},
+    };
+    for (const auto& [begin, what] : cases) {
+        SCOPED_TRACE(what);
+        WriteOneWordList();
+        SetProgramStartValues(state, 1);
+        StartProgram();
+        Click("Start");
+        TypeLetters("C");
+        switch (begin) {
+        case Begin::New: Click("New"); break;
+        case Begin::RestartBelowZero:
+            state.Score = 30;
+            TypeLetters(TenMisses);
+            break;
+        case Begin::EndOfSeries:
+            state.WordsPlayed = 49;
+            dialogs.modalSteps.push_back([](QDialog& dialog) { dialog.reject(); });
+            TypeLetters("AT");
+            break;
+        }
+        EXPECT_EQ(state.WordsPlayed, 0) << "a new series began";
+        EXPECT_EQ(focused(), button("Start"));
+        EXPECT_TRUE(button("Start")->isEnabled());
+        EXPECT_EQ(Interface(button("Start"))->text(QAccessible::Description), "A new series begins. Score: 1000.");
+        KeyClick(window.get(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Interface(button("Start"))->text(QAccessible::Description), "Click here to begin, shortcut G")
+            << "its own description is back once the focus has left";
+        window.reset();
+    }
+}
+
+TEST_F(ScreenReaderView, AnEntryIsToldWithItsPlaceAndTheTableByTheFocusedButton)
+{
+    WriteOneWordList("A");
+    StartProgram();
+    Click("Start");
+    state.WordsPlayed = 49;
+    state.WordsGuessed = 49;
+    dialogs.names.push_back("Player");
+    QString description;
+    dialogs.modalSteps.push_back([&](QDialog& dialog) {
+        description = Interface(dialog.findChild<QWidget*>("Button1"))->text(QAccessible::Description);
+        dialog.reject();
+    });
+    TypeLetters("A");
+    QString expected = "Your score of 1070 takes place 1 in the high scores. 1. Player, 1070, 50.";
+    for (int rank = 2; rank <= 10; ++rank) expected += " " + QString::number(rank) + ". Nobody, 1000, 0.";
+    EXPECT_EQ(description, expected);
+    EXPECT_FALSE(Interface(form3->findChild<QWidget*>("Button1"))->text(QAccessible::Description).startsWith("Your"))
+        << "viewing the table later tells only the table";
 }
 
 }  // namespace

@@ -137,8 +137,8 @@ protected:
         if (reset) {
             tally = 0;
         } else if (before.inPlay) {
-            tally += LetterPoints * (after.found - before.found) - LetterPoints * (after.misses - before.misses);
-            if (after.played > before.played) tally += state.WordLost ? -WordPoints : WordPoints;
+            tally += HitPoints * (after.found - before.found) - MissPoints * (after.misses - before.misses);
+            if (after.played > before.played) tally += state.WordLost ? -LossPoints : WinPoints;
         }
         if (state.Score != StartScore + tally)
             return "score " + std::to_string(state.Score) + " is not 1000 + " + std::to_string(tally);
