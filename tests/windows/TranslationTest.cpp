@@ -3,6 +3,7 @@
 #include "game/Language.h"
 #include "game/Wordings.h"
 #include "tests/windows/StartedGame.h"
+#include "windows/Announcements.h"
 #include "windows/Panel.h"
 #include "windows/Translation.h"
 
@@ -99,6 +100,20 @@ TEST_F(TranslationTest, TheReportsFullStopFollowsTheTranslatedText)
     // The bytes of a file are shown as Windows-1252, and a placeholder in them stays as it is.
     const PlayerText quoted(FileErrorWordings::NotAnInteger, {std::string("\xE9%1")});
     EXPECT_EQ(ErrorReportShown(quoted), "«\u00A0é%1\u00A0» n'est pas un nombre entier valide.");
+}
+
+TEST_F(TranslationTest, TheScreenReaderHearsThePlayersLanguage)
+{
+    LoadTranslations("de");
+    EXPECT_EQ(SpokenNews({.id = NewsId::LetterInWord, .letter = 'S', .misses = 2, .score = 1000}),
+              "S ist im Wort. 2 von 10 Fehlern. Punkte: 1000.");
+    EXPECT_EQ(SpokenNews({.id = NewsId::NewSeries, .score = 1000}), "Eine neue Serie beginnt. Punkte: 1000.");
+    EXPECT_EQ(SpelledWord("C* "), "C, verdeckt, Leerzeichen");
+    WriteOneWordList();
+    StartProgram();
+    // The description names the key, G, whatever letters the caption shows.
+    EXPECT_EQ(button("Start")->accessibleDescription(), "Klicke hier, um zu beginnen, Taste G");
+    EXPECT_EQ(letter('A')->accessibleName(), "Buchstabe A");
 }
 
 // Whether the button's caption, without its '&', fits inside the button's frame and margins,
