@@ -8,6 +8,7 @@
 #include "tools/wordlist/WordStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
 #include <string_view>
 #include <memory>
@@ -29,8 +30,9 @@ struct GameLine {
 // Splits bytes into the game's lines: a line ends at a carriage return, a line feed
 // right after it belongs to that end, a bare line feed stays inside the line, and
 // Ctrl+Z ends the text. Returns the number of lines. Without `keepText` the lines
-// are only counted.
-std::uint64_t ForEachGameLine(ByteSource& source, bool keepText, const std::function<void(const GameLine&)>& visit)
+// are only counted. A template, so that the visit of each of millions of lines is inlined.
+template <typename Visit>
+std::uint64_t ForEachGameLine(ByteSource& source, bool keepText, const Visit& visit)
 {
     GameLine line;
     std::uint64_t lines = 0;
@@ -86,12 +88,9 @@ std::uint64_t ForEachGameLine(ByteSource& source, bool keepText, const std::func
     return lines;
 }
 
-// A line's text for a message; control characters such as a stray line feed are
-// spelled out so the message stays on one line.
-std::string Quoted(const std::string& bytes)
+// Control characters as \xHH, the rest as it is.
+std::string Visible(std::string_view bytes)
 {
-    const auto plain = [](char c) { return c >= 0x20 && c < 0x7F; };
-    if (std::all_of(bytes.begin(), bytes.end(), plain)) return "'" + bytes + "'";
     std::string visible;
     for (char c : bytes) {
         if (static_cast<unsigned char>(c) >= 0x20) {
@@ -101,7 +100,28 @@ std::string Quoted(const std::string& bytes)
             visible += {'\\', 'x', Hex[c >> 4], Hex[c & 0xF]};
         }
     }
-    return "'" + Utf8FromWindows1252(visible) + "'";
+    return visible;
+}
+
+// A line's text for a message, added to `out`; control characters such as a stray
+// line feed are spelled out so the message stays on one line.
+void AppendQuoted(std::string& out, std::string_view bytes)
+{
+    const auto plain = [](char c) { return c >= 0x20 && c < 0x7F; };
+    out += '\'';
+    if (std::all_of(bytes.begin(), bytes.end(), plain)) {
+        out += bytes;
+    } else {
+        out += Utf8FromWindows1252(Visible(bytes));
+    }
+    out += '\'';
+}
+
+std::string Quoted(std::string_view bytes)
+{
+    std::string quoted;
+    AppendQuoted(quoted, bytes);
+    return quoted;
 }
 
 }  // namespace
@@ -114,6 +134,9 @@ struct ListChecker::State {
     // costs no allocation per line.
     ListFinding finding{ListFinding::Kind::Error, 0, {}};
     std::string played;
+    std::string quotedWord, quotedPlayed;  // empty until a finding needs them
+    std::string previous;  // the last word checked, unless it was empty
+    std::uint64_t firstLine = 0;  // where the played form of `previous` first stood
 
     void Report(ListFinding::Kind kind, std::uint64_t line, std::initializer_list<std::string_view> text)
     {
@@ -151,22 +174,46 @@ struct ListChecker::State {
 
     void CheckWord(const std::string& word, std::uint64_t line)
     {
-        played.assign(word);
-        for (char& c : played) {
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        // A word like the line before it gets that line's findings again: a list of
+        // one word repeated is then checked at the pace of reading it.
+        const bool again = !previous.empty() && word == previous;
+        if (!again) {
+            played.assign(word);
+            for (char& c : played) {
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            }
+            quotedWord.clear();
+            quotedPlayed.clear();
         }
         if (played.empty()) {
+            previous.clear();
             Error(line, {"an empty word, which can only be lost"});
             return;
         }
+        // Each quoted form is made at most once for a run of the same word, and only
+        // for a word with a finding.
+        const auto quote = [](std::string& quoted, std::string_view text) -> const std::string& {
+            if (quoted.empty()) AppendQuoted(quoted, text);
+            return quoted;
+        };
         if (!std::all_of(played.begin(), played.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-            Error(line, {Quoted(word), " cannot be won: only the letters A to Z can be guessed"});
+            Error(line, {quote(quotedWord, word), " cannot be won: only the letters A to Z can be guessed"});
         if (played.size() > static_cast<std::size_t>(MaxWordLength))
-            Error(line, {Quoted(word), " has ", std::to_string(played.size()), " characters; the game plays only the first ",
-                         std::to_string(MaxWordLength)});
-        if (played != word) Warning(line, {Quoted(word), " is not in upper case; the game plays it as ", Quoted(played)});
-        if (const auto seen = firstSeen.Insert(played, {0, line}))
-            Warning(line, {Quoted(played), " repeats line ", std::to_string(seen->line)});
+            Error(line, {quote(quotedWord, word), " has ", std::to_string(played.size()),
+                         " characters; the game plays only the first ", std::to_string(MaxWordLength)});
+        if (played != word)
+            Warning(line, {quote(quotedWord, word), " is not in upper case; the game plays it as ",
+                           quote(quotedPlayed, played)});
+        if (!again) {
+            const auto seen = firstSeen.Insert(played, {0, line});
+            firstLine = seen ? seen->line : line;
+            previous.assign(word);
+        }
+        if (firstLine != line) {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, firstLine).ptr;
+            Warning(line, {quote(quotedPlayed, played), " repeats line ", {digits, static_cast<std::size_t>(end - digits)}});
+        }
     }
 
     void CheckLine(const GameLine& line)
