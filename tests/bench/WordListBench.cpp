@@ -168,13 +168,13 @@ int main(int argc, char* argv[])
         const Comparison checkRepeated = Compare({tool, "--check", repeatedList}, repeatedList);
         PrintRow("Checker, 100 MB of one word: peak memory", checkRepeated.peakMiB, 64, "MiB", Rule::AtMostRatio, 1.0);
         PrintRow("Checker, 100 MB of one word: time against sort -u", checkRepeated.ms, checkRepeated.sortMs, "ms",
-                 Rule::Informational, 0);
+                 Rule::AtMostRatio, 2.0);
 
         const Comparison checkDistinct = Compare({tool, "--check", made}, made);
         PrintRow("Checker, 12.5 M words: peak memory against the list", checkDistinct.peakMiB, listMiB, "MiB",
                  Rule::AtMostRatio, 3.0);
         PrintRow("Checker, 12.5 M words: time against sort -u", checkDistinct.ms, checkDistinct.sortMs, "ms",
-                 Rule::Informational, 0);
+                 Rule::AtMostRatio, 2.0);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "word-list benchmark: %s\n", error.what());
         return 1;

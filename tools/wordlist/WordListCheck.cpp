@@ -8,6 +8,7 @@
 #include "tools/wordlist/WordStore.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <initializer_list>
 #include <string_view>
@@ -18,6 +19,14 @@ namespace tarvolin {
 namespace {
 
 constexpr char CtrlZ = '\x1a';
+
+// The bytes that end a run of a line's plain text: one look-up a byte, where a list
+// of millions of short lines is scanned twice.
+constexpr std::array<bool, 256> EndsPlainText = [] {
+    std::array<bool, 256> ends{};
+    ends['\r'] = ends['\n'] = ends[static_cast<unsigned char>(CtrlZ)] = true;
+    return ends;
+}();
 
 // One line as the game reads it, with what is odd about its end.
 struct GameLine {
@@ -59,7 +68,7 @@ std::uint64_t ForEachGameLine(ByteSource& source, bool keepText, const Visit& vi
             }
             // The bytes up to the next CR, LF or Ctrl+Z are plain text of the line.
             std::size_t plain = i;
-            while (plain < count && buffer[plain] != '\r' && buffer[plain] != '\n' && buffer[plain] != CtrlZ) ++plain;
+            while (plain < count && !EndsPlainText[static_cast<unsigned char>(buffer[plain])]) ++plain;
             if (plain > i) {
                 lineHasBytes = true;
                 const std::size_t room = DefaultLineLimit - std::min(line.text.size(), DefaultLineLimit);

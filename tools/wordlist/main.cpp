@@ -13,6 +13,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <new>
 #include <optional>
@@ -64,20 +65,34 @@ bool PathTaken(const std::string& path)
     return System().LinkStat(path.c_str(), &info) == 0;
 }
 
-// "FILE:LINE: " and the rest, in one write to the buffer: a list of millions of
-// repeats prints millions of these.
+// "FILE:LINE: " and the rest, gathered on the stack and handed to the buffer in one
+// write: a list of millions of repeats prints millions of these.
 void ReportAtLine(std::string_view file, std::uint64_t line, std::initializer_list<std::string_view> rest)
 {
-    static std::string report;  // kept between calls, so a report costs no allocation
+    static char report[512];
+    char* out = report;
+    const auto put = [&](std::string_view piece) {
+        if (piece.size() > static_cast<std::size_t>(report + sizeof report - out)) {
+            // A report longer than the room goes out in pieces, the same bytes.
+            fwrite_unlocked(report, 1, static_cast<std::size_t>(out - report), stderr);
+            out = report;
+            if (piece.size() > sizeof report) {
+                fwrite_unlocked(piece.data(), 1, piece.size(), stderr);
+                return;
+            }
+        }
+        std::memcpy(out, piece.data(), piece.size());
+        out += piece.size();
+    };
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, line).ptr;
-    report.assign(file);
-    report += ':';
-    report.append(digits, static_cast<std::size_t>(end - digits));
-    report += ": ";
-    for (const std::string_view piece : rest) report += piece;
-    report += '\n';
-    fwrite_unlocked(report.data(), 1, report.size(), stderr);
+    put(file);
+    put(":");
+    put({digits, static_cast<std::size_t>(end - digits)});
+    put(": ");
+    for (const std::string_view piece : rest) put(piece);
+    put("\n");
+    fwrite_unlocked(report, 1, static_cast<std::size_t>(out - report), stderr);
 }
 
 void ReportSkipped(const SkippedWord& skipped)
