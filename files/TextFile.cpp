@@ -314,14 +314,16 @@ void RewriteInPlace(const std::string& target, const LineProducer& lines)
 
 }  // namespace
 
+LineProducer LinesOf(const std::vector<std::string>& lines)
+{
+    return [&lines](const std::function<void(std::string_view)>& line) {
+        for (const std::string& text : lines) line(text);
+    };
+}
+
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines, FolderLocking locking)
 {
-    WriteTextFile(
-        path,
-        [&](const std::function<void(std::string_view)>& line) {
-            for (const std::string& text : lines) line(text);
-        },
-        locking);
+    WriteTextFile(path, LinesOf(lines), locking);
 }
 
 void WriteTextFile(const std::string& path, const LineProducer& lines, FolderLocking locking)

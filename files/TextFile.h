@@ -60,6 +60,8 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& line
 
 // Hands each line of a file to `line`, in order.
 using LineProducer = std::function<void(const std::function<void(std::string_view line)>& line)>;
+// The producer of lines already held; `lines` must outlive it.
+LineProducer LinesOf(const std::vector<std::string>& lines);
 
 // The same, for a file too large to hold as strings: its lines are produced as they
 // are written. A file rewritten in place (see TextFile.cpp) is still held whole.

@@ -13,9 +13,7 @@ void WriteListFile(const std::string& output, const LineProducer& lines)
 
 void WriteListFile(const std::string& output, const std::vector<std::string>& lines)
 {
-    WriteListFile(output, [&](const std::function<void(std::string_view)>& line) {
-        for (const std::string& text : lines) line(text);
-    });
+    WriteListFile(output, LinesOf(lines));
 }
 
 }  // namespace tarvolin
