@@ -1,6 +1,7 @@
 // Tarvolin: the program block. Sets the game's start values, creates the windows and runs the
 // message loop until the main window is closed; nothing is saved at exit.
 #include "files/HighScores.h"
+#include "files/SystemCalls.h"
 #include "game/GameState.h"
 #include "game/Language.h"
 #include "game/Random.h"
@@ -12,15 +13,15 @@
 #include "windows/WindowLook.h"
 #include "windows/spel.h"
 
-#include <csignal>
 #include <cstdlib>
 
 int main(int argc, char* argv[])
 {
+    using namespace tarvolin;
     // Before anything can write: under a file-size limit, a warning written to standard error
     // redirected to a file would raise the signal, whose default ends the game on the spot.
-    std::signal(SIGXFSZ, SIG_IGN);
-    using namespace tarvolin;
+    // Once, for every write of the game's life, its saves included.
+    IgnoreFileSizeSignal();
     const std::string language = ChooseLanguage([](const char* name) { return std::getenv(name); });
     if (const auto status = AnswerCommandLine(argc, argv, language)) return *status;
 

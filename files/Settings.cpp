@@ -3,7 +3,6 @@
 
 #include "files/Errors.h"
 #include "files/FileSystem.h"
-#include "files/FolderLock.h"
 #include "files/TextFile.h"
 
 namespace tarvolin {
@@ -40,8 +39,6 @@ TSettings ReadSettings(const std::string& path)
 
 void WriteSettings(const std::string& path, const TSettings& settings)
 {
-    // Another game may be saving in the same folder; each file is replaced whole, one at a time.
-    const FolderLock lock(ParentFolder(path));
     WriteTextFile(path, SettingsLines(settings));
 }
 

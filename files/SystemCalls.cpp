@@ -2,6 +2,7 @@
 #include "files/SystemCalls.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -68,6 +69,16 @@ int SystemCalls::Reserve(int fd, off_t size)
     if (err == 0) return 0;
     errno = err;
     return -1;
+}
+
+bool LockRefused(int err)
+{
+    return err == EBADF || err == ENOLCK || err == EOPNOTSUPP || err == EINVAL;
+}
+
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 namespace {

@@ -34,7 +34,7 @@ public:
     virtual int Unlink(const char* path);
     virtual int Stat(const char* path, struct stat* info);
     virtual int FileStat(int fd, struct stat* info);
-    // flock.
+    // flock; see LockRefused for the answers of a file system that cannot lock.
     virtual int Lock(int fd, int operation);
     virtual int LinkStat(const char* path, struct stat* info);
     virtual ssize_t ReadLink(const char* path, char* buffer, std::size_t size);
@@ -49,6 +49,17 @@ public:
     // opendir, readdir and closedir in one: the names in `path`, "." and ".." left out.
     virtual int ListFolder(const char* path, std::vector<std::string>& names);
 };
+
+// True for the answers of a file system that cannot lock (a network home without a lock
+// service, or NFS's emulation, which refuses an exclusive lock on a folder opened only for
+// reading), rather than of a lock another program holds. A refused lock is gone without:
+// there is nothing to wait for.
+bool LockRefused(int err);
+
+// Makes a write past the file-size limit fail with EFBIG, which is reported like any other
+// failed write, where the signal's default would end the program mid-save. Each program
+// calls it once, first thing.
+void IgnoreFileSizeSignal();
 
 // The calls in use: the real ones, unless a test has put others in their place.
 SystemCalls& System();

@@ -1,8 +1,8 @@
 // Temporary files that get their final name only once written whole, and the clean-up
 // of the ones a crash left.
 //
-// A running program holds the lock on each of its temporary files from the moment the file
-// can be seen until it has its final name, so the clean-up at another game's start, which
+// A running program holds the lock on each of its temporary files from just after its
+// creation until it has its final name, so the clean-up at another game's start, which
 // takes the lock first, removes only files whose program is gone.
 #include "files/TemporaryFile.h"
 
@@ -48,12 +48,6 @@ std::string NewTemporaryFileName()
     return name.append(TemporarySuffix);
 }
 
-// Our own unnamed file by its descriptor, for linkat.
-std::string DescriptorPath(int fd)
-{
-    return "/proc/self/fd/" + std::to_string(fd);
-}
-
 bool LeftByUs(const struct stat& info)
 {
     return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == geteuid() && (info.st_mode & S_IWUSR);
@@ -76,35 +70,11 @@ bool IsTemporaryFileName(const std::string& name)
     return name.find_first_not_of(TailCharacters, tail) == tail + RandomTailLength;
 }
 
-TemporaryFile::TemporaryFile(const std::string& folder) : folder_(folder)
-{
-    CreateUnnamed();
-    if (!created()) CreateNamed();
-}
-
-TemporaryFile::~TemporaryFile()
-{
-    if (!path_.empty() && !placed_) System().Unlink(path_.c_str());
-}
-
-void TemporaryFile::CreateUnnamed()
-{
-    // File systems without unnamed files refuse them (EOPNOTSUPP, EISDIR on old kernels);
-    // the named file below then does the job.
-    Descriptor file(System().Open(folder_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-    if (file.get() < 0 || System().Lock(file.get(), LOCK_EX) != 0) return;
-    // It gets its name through /proc; without /proc it could never have one.
-    struct stat info {};
-    if (System().Stat(DescriptorPath(file.get()).c_str(), &info) != 0) return;
-    file_ = std::move(file);
-    unnamed_ = true;
-}
-
-void TemporaryFile::CreateNamed()
+TemporaryFile::TemporaryFile(const std::string& folder, mode_t mode)
 {
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const std::string path = JoinPath(folder_, NewTemporaryFileName());
-        Descriptor file(System().Open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        const std::string path = JoinPath(folder, NewTemporaryFileName());
+        Descriptor file(System().Open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (file.get() < 0) {
             error_ = errno;
             if (error_ == EEXIST) continue;
@@ -112,37 +82,29 @@ void TemporaryFile::CreateNamed()
         }
         // Another game's clean-up can take the lock between the creation and ours and remove
         // the file; the lock then comes to us on a removed file, and we start again.
-        struct stat info {};
-        if (System().Lock(file.get(), LOCK_EX) == 0 && System().FileStat(file.get(), &info) == 0 && info.st_nlink > 0) {
-            file_ = std::move(file);
-            path_ = path;
-            return;
+        const bool locked = System().Lock(file.get(), LOCK_EX) == 0 || LockRefused(errno);
+        if (locked && System().FileStat(file.get(), &status_) == 0) {
+            if (status_.st_nlink > 0) {
+                file_ = std::move(file);
+                path_ = path;
+                return;
+            }
+            continue;
         }
+        // Never left behind, whatever failed: a file this save cannot lock or check is of no use to it.
         error_ = errno;
         System().Unlink(path.c_str());
+        return;
     }
 }
 
-int TemporaryFile::NameUnnamed()
+TemporaryFile::~TemporaryFile()
 {
-    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const std::string path = JoinPath(folder_, NewTemporaryFileName());
-        if (System().LinkAt(AT_FDCWD, DescriptorPath(fd()).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            path_ = path;
-            return 0;
-        }
-        if (errno != EEXIST) return errno;
-    }
-    return EEXIST;
+    if (!path_.empty() && !placed_) System().Unlink(path_.c_str());
 }
 
 void TemporaryFile::RenameOnto(const std::string& target)
 {
-    // rename replaces a name at once, but only a named file can be renamed: the unnamed one
-    // gets a temporary name first, for the instant until the rename.
-    if (unnamed_ && path_.empty()) {
-        if (const int err = NameUnnamed(); err != 0) throw IoErrorFromErrno(err, target);
-    }
     if (System().Rename(path_.c_str(), target.c_str()) != 0) throw IoErrorFromErrno(errno, target);
     placed_ = true;
 }
@@ -150,16 +112,11 @@ void TemporaryFile::RenameOnto(const std::string& target)
 bool TemporaryFile::LinkAs(const std::string& target)
 {
     // Neither call replaces a name that exists, whoever made it in the meantime.
-    int placed = 0;
-    if (unnamed_) {
-        placed = System().LinkAt(AT_FDCWD, DescriptorPath(fd()).c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW);
-    } else {
-        placed = System().RenameWithoutReplacing(path_.c_str(), target.c_str());
-        // A file system that cannot rename so gets a link, and the temporary name goes after
-        // it; only a crash in that instant leaves the temporary name, as a second link.
-        if (placed != 0 && errno == EINVAL) placed = System().LinkAt(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), 0);
-        else if (placed == 0) placed_ = true;
-    }
+    int placed = System().RenameWithoutReplacing(path_.c_str(), target.c_str());
+    // A file system that cannot rename so gets a link, and the temporary name goes after
+    // it; only a crash in that instant leaves the temporary name, as a second link.
+    if (placed != 0 && errno == EINVAL) placed = System().LinkAt(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), 0);
+    else if (placed == 0) placed_ = true;
     if (placed != 0 && errno == EEXIST) return false;
     if (placed != 0) throw IoErrorFromErrno(errno, target);
     return true;

@@ -5,23 +5,27 @@
 #include "files/Descriptor.h"
 
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace tarvolin {
 
 // True only for the names this program gives its temporary files: ".tarvolin-", a random
-// tail of letters and digits, and ".partial". No player would choose one, so the clean-up
+// tail of 24 letters and digits, and ".partial". No player would choose one, so the clean-up
 // can never take a player's file for one of ours.
 bool IsTemporaryFileName(const std::string& name);
 
-// A new file in a folder, locked for as long as it is open, that gets its final name only
-// once it is written whole. Where the file system has unnamed files (O_TMPFILE) it has no
-// name at all until then, so a crash leaves nothing behind; elsewhere it has a temporary
-// name, which the next clean-up removes after a crash, and which is removed again here
-// when the file never gets its final name.
+// A new file in a folder, under such a name, that gets its final name only once it is
+// written whole. It is made exclusively and locked for as long as it is open, so another
+// game's clean-up leaves it alone; where the file system refuses locks it goes on unlocked.
+// A lock or status check that fails otherwise removes the file at once, and a file that never
+// gets its final name is removed when this ends, so only a crash leaves one, which the next
+// clean-up removes.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::string& folder);
+    // `mode` is asked for at creation, under the umask: a file that replaces another is made
+    // private (0600) and given that file's mode once it is ours alone.
+    explicit TemporaryFile(const std::string& folder, mode_t mode = 0600);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -30,38 +34,33 @@ public:
     bool created() const { return file_.get() >= 0; }
     int error() const { return error_; }
     int fd() const { return file_.get(); }
+    // The file's status as it was made: its mode, owner and group.
+    const struct stat& status() const { return status_; }
 
     // Puts the file in place of `target` at once, replacing what is there. Throws IoError.
     void RenameOnto(const std::string& target);
-    // Gives the file the name `target` only if nothing has it yet (a link, or a rename that
-    // never replaces): false when the name is taken, and the file is then dropped. Throws
-    // IoError for any other failure.
+    // Gives the file the name `target` only if nothing has it yet (a rename that never
+    // replaces, or a link): false when the name is taken, and the file is then dropped.
+    // Throws IoError for any other failure.
     bool LinkAs(const std::string& target);
     void Close(const std::string& target) { file_.Close(target); }
 
 private:
-    void CreateUnnamed();
-    void CreateNamed();
-    // Links the unnamed file to a fresh temporary name and returns the errno of a failure.
-    int NameUnnamed();
-
-    std::string folder_;
-    std::string path_;  // the temporary name, once the file has one
+    std::string path_;  // the temporary name
     Descriptor file_;
+    struct stat status_ {};
     int error_ = 0;
-    bool unnamed_ = false;
     bool placed_ = false;
 };
 
-// The mode a new file asked for with `mode` gets under the process's umask; a temporary
-// file is made private and given this mode before it gets its name.
+// The mode a new file asked for with `mode` gets under the process's umask.
 mode_t ModeForNewFile(mode_t mode);
 
 // Removes the temporary files of saves and copies that a crash or power cut cut short, in
 // `folder` only. Only what this program could have left is removed: a regular file with a
 // temporary file's name, one link, owned by this user and writable by them, that no running
-// program holds locked. A clean-up that cannot remove something is not an error and reports
-// nothing.
+// program holds locked (where the file system refuses locks, that cannot be known, and the
+// file stays). A clean-up that cannot remove something is not an error and reports nothing.
 void RemoveLeftoverTemporaryFiles(const std::string& folder);
 
 }  // namespace tarvolin

@@ -1,10 +1,10 @@
 // Reading the game's text files without ever blocking, and replacing them so that a
 // failed save never loses the old bytes.
 //
-// A save normally writes the new bytes into a temporary file beside the target
-// (files/TemporaryFile.h: unnamed where the file system allows it), syncs it, renames
-// it over the target and syncs the folder: at every moment the target holds either all
-// the old bytes or all the new ones, even across a crash or a power cut.
+// A save writes the new bytes into a temporary file beside the target (files/TemporaryFile.h),
+// gives it the mode, owner and group of the file it replaces, syncs it, renames it over the
+// target and syncs the folder: at every moment the target holds either all the old bytes or
+// all the new ones, even across a crash or a power cut.
 //
 // When no file can be made beside the target (a read-only folder holding a
 // writable file, or a disk without a free inode), the file is rewritten in place.
@@ -26,7 +26,6 @@
 #include <utility>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -130,25 +129,6 @@ FileFingerprint TextFileReader::Fingerprint()
 
 namespace {
 
-// Follows symbolic links to the file a plain open would write, which may not exist yet.
-std::string ResolveLinks(std::string path)
-{
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat info {};
-        if (System().LinkStat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-        std::string target(PATH_MAX, '\0');
-        const ssize_t length = System().ReadLink(path.c_str(), target.data(), target.size());
-        if (length <= 0) return path;
-        target.resize(static_cast<std::size_t>(length));
-        if (target.front() != '/') {
-            const auto slash = path.find_last_of('/');
-            if (slash != std::string::npos) target = path.substr(0, slash + 1) + target;
-        }
-        path = target;
-    }
-    return path;
-}
-
 // Writes all of `bytes` at `offset`, going on after short writes. Returns how many
 // bytes reached the file; `error` is the errno of a failure, or 0.
 std::size_t WriteAllAt(int fd, std::string_view bytes, std::size_t offset, int& error)
@@ -227,53 +207,77 @@ std::string ReadAll(int fd, const std::string& path)
     return bytes;
 }
 
-// What a plain open for writing would find at the target.
+// The file a plain open for writing would write, at the end of the path's symbolic links,
+// and what is there now.
 struct Target {
+    std::string path;
     bool exists = false;
     struct stat info {};
 };
 
-// Probes the way a plain open for writing would, without emptying anything, so
-// the save fails with the same text: "File access denied" for a read-only file.
-Target ProbeTarget(const std::string& target)
+// As many links as the system follows before it gives up with ELOOP.
+constexpr int MaxLinkHops = 40;
+
+// Follows the symbolic links and probes the file the way a plain open for writing would,
+// without emptying anything, so the save fails with the same text: "File access denied" for
+// a read-only file or anything but a regular file. A missing file is to be created; a
+// missing folder is reported when that fails.
+Target ProbeTarget(const std::string& path)
 {
-    Target found;
-    if (System().Stat(target.c_str(), &found.info) != 0) {
-        // A missing file is created; a missing folder is reported when that fails.
-        if (errno == ENOENT) return found;
-        throw IoErrorFromErrno(errno, target);
+    Target found{path};
+    for (int hops = 0;; ++hops) {
+        if (System().LinkStat(found.path.c_str(), &found.info) != 0) {
+            if (errno == ENOENT) return found;
+            throw IoErrorFromErrno(errno, found.path);
+        }
+        if (!S_ISLNK(found.info.st_mode)) break;
+        if (hops == MaxLinkHops) throw IoErrorFromErrno(ELOOP, path);
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = System().ReadLink(found.path.c_str(), link.data(), link.size());
+        if (length <= 0) throw IoErrorFromErrno(length < 0 ? errno : ENOENT, found.path);
+        link.resize(static_cast<std::size_t>(length));
+        // A relative link is read from the link's own folder.
+        const auto slash = found.path.find_last_of('/');
+        if (link.front() != '/' && slash != std::string::npos) link.insert(0, found.path, 0, slash + 1);
+        found.path = link;
     }
-    Descriptor probe = OpenRegularFile(target, O_WRONLY);
-    if (System().FileStat(probe.get(), &found.info) != 0) throw IoErrorFromErrno(errno, target);
+    // Refused before it is opened, since opening a FIFO or device can wait; the descriptor is
+    // checked again in case the path changed in between.
+    if (!IsRegular(found.info)) throw NotARegularFileError();
+    const Descriptor probe(System().Open(found.path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (probe.get() < 0) throw IoErrorFromErrno(errno, found.path);
+    if (System().FileStat(probe.get(), &found.info) != 0) throw IoErrorFromErrno(errno, found.path);
+    if (!IsRegular(found.info)) throw NotARegularFileError();
     found.exists = true;
     return found;
 }
 
-// Makes a rename in `folder` last through a power cut.
-void SyncFolder(const std::string& folder, const std::string& target)
-{
-    Descriptor directory(System().Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.get() < 0) throw IoErrorFromErrno(errno, target);
-    if (System().Sync(directory.get()) != 0) throw IoErrorFromErrno(errno, target);
-    directory.Close(target);
-}
+// The temporary file of a new target is made with the mode a plain open would give it under
+// the umask; one that replaces a file is made private until it has that file's mode.
+constexpr mode_t NewFileMode = 0666;
+constexpr mode_t PrivateMode = 0600;
 
-void ReplaceAtomically(TemporaryFile& temporary, const Target& existing, const std::string& target,
-                       const LineProducer& lines, FolderLocking locking)
+void ReplaceAtomically(TemporaryFile& temporary, const Target& target, const LineProducer& lines)
 {
-    // Keeping the mode and owner is a courtesy; a file we may write is replaced without it.
-    System().ChangeMode(temporary.fd(), existing.exists ? (existing.info.st_mode & 07777) : ModeForNewFile(0666));
-    if (existing.exists) System().ChangeOwner(temporary.fd(), existing.info.st_uid, existing.info.st_gid);
-    WriteAll(temporary.fd(), lines, target);
-    if (System().Sync(temporary.fd()) != 0) throw IoErrorFromErrno(errno, target);
-    // Renamed while still open and locked, so no clean-up can take it first.
+    // Keeping the mode, owner and group is a courtesy; a file we may write is replaced without
+    // it. The owner goes first: a change of group by an ordinary user clears the set-id bits.
+    const struct stat& made = temporary.status();
+    if (target.exists && (made.st_uid != target.info.st_uid || made.st_gid != target.info.st_gid))
+        System().ChangeOwner(temporary.fd(), target.info.st_uid, target.info.st_gid);
+    if (target.exists && (made.st_mode & 07777) != (target.info.st_mode & 07777))
+        System().ChangeMode(temporary.fd(), target.info.st_mode & 07777);
+    WriteAll(temporary.fd(), lines, target.path);
+    if (System().Sync(temporary.fd()) != 0) throw IoErrorFromErrno(errno, target.path);
+    // Renamed while still open and locked, so no clean-up can take it first; the folder lock,
+    // the caller's where it holds one, covers the rename and the folder's sync, which makes the
+    // rename last through a power cut. A folder the player may enter but not list can be
+    // neither locked nor synced, and the rename is all there is.
     {
-        std::optional<FolderLock> lock;
-        if (locking == FolderLocking::AroundTheRename) lock.emplace(ParentFolder(target));
-        temporary.RenameOnto(target);
+        const FolderLock lock(ParentFolder(target.path));
+        temporary.RenameOnto(target.path);
+        if (lock.descriptor() >= 0 && System().Sync(lock.descriptor()) != 0) throw IoErrorFromErrno(errno, target.path);
     }
-    SyncFolder(ParentFolder(target), target);
-    temporary.Close(target);
+    temporary.Close(target.path);
 }
 
 // Not safe against a crash part-way (see the top of this file); safe against errors.
@@ -321,25 +325,20 @@ LineProducer LinesOf(const std::vector<std::string>& lines)
     };
 }
 
-void WriteTextFile(const std::string& path, const std::vector<std::string>& lines, FolderLocking locking)
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines)
 {
-    WriteTextFile(path, LinesOf(lines), locking);
+    WriteTextFile(path, LinesOf(lines));
 }
 
-void WriteTextFile(const std::string& path, const LineProducer& lines, FolderLocking locking)
+void WriteTextFile(const std::string& path, const LineProducer& lines)
 {
-    // A write over the file-size limit must fail with an error the game reports;
-    // the signal it raises by default would end the game on the spot.
-    std::signal(SIGXFSZ, SIG_IGN);
     CheckPathText(path);
-    const std::string target = ResolveLinks(path);
-    const Target existing = ProbeTarget(target);
-
-    TemporaryFile temporary(ParentFolder(target));
-    if (temporary.created()) return ReplaceAtomically(temporary, existing, target, lines, locking);
+    const Target target = ProbeTarget(path);
+    TemporaryFile temporary(ParentFolder(target.path), target.exists ? PrivateMode : NewFileMode);
+    if (temporary.created()) return ReplaceAtomically(temporary, target, lines);
     // A folder we may not create files in still lets us rewrite a writable file.
-    if (existing.exists) return RewriteInPlace(target, lines);
-    throw IoErrorFromErrno(temporary.error(), target);
+    if (target.exists) return RewriteInPlace(target.path, lines);
+    throw IoErrorFromErrno(temporary.error(), target.path);
 }
 
 }  // namespace tarvolin

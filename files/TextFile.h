@@ -50,13 +50,11 @@ private:
 // regular file is refused, and a symbolic link is replaced at its target.
 // A save that fails leaves the old bytes whole; see TextFile.cpp for how.
 //
-// Another program in the same folder is kept out by the folder lock (files/FolderLock.h):
-// held by the caller across its read and write (the game's saves), or taken here only
-// around the moment the new file gets its name (the word-list maker, whose write may take
-// long enough to make a game's save give up waiting).
-enum class FolderLocking { ByCaller, AroundTheRename };
-void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
-                   FolderLocking locking = FolderLocking::ByCaller);
+// Another program in the same folder is kept out by the folder lock (files/FolderLock.h),
+// taken here only around the moment the new file gets its name: a write may take long (the
+// word-list maker's) and another game's save would give up waiting. A caller whose read
+// decides what is written holds the lock across both, and the write shares it.
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
 
 // Hands each line of a file to `line`, in order.
 using LineProducer = std::function<void(const std::function<void(std::string_view line)>& line)>;
@@ -65,7 +63,6 @@ LineProducer LinesOf(const std::vector<std::string>& lines);
 
 // The same, for a file too large to hold as strings: its lines are produced as they
 // are written. A file rewritten in place (see TextFile.cpp) is still held whole.
-void WriteTextFile(const std::string& path, const LineProducer& lines,
-                   FolderLocking locking = FolderLocking::ByCaller);
+void WriteTextFile(const std::string& path, const LineProducer& lines);
 
 }  // namespace tarvolin

@@ -2,6 +2,7 @@
 #include "windows/ErrorReportingApplication.h"
 
 #include "files/Errors.h"
+#include "files/FolderLock.h"
 #include "game/Wordings.h"
 #include "windows/Accessibility.h"
 #include "windows/Dialogs.h"
@@ -17,6 +18,13 @@ namespace {
 int openReports = 0;
 constexpr int MaxNestedReports = 3;
 
+// While a save waits for another game to let go of the folder, the windows go on repainting.
+// The player's input waits in the queue, so that no click starts a second save meanwhile.
+void RepaintWhileWaiting()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 QWidget* ActiveWindow()
 {
     QWidget* window = QApplication::activeModalWidget();
@@ -30,6 +38,12 @@ TApplication::TApplication(int& argc, char** argv, DialogProvider& dialogs)
     : QApplication(argc, argv), dialogs_(dialogs)
 {
     InstallAccessibleInterfaces();
+    SetFolderLockWait(RepaintWhileWaiting);
+}
+
+TApplication::~TApplication()
+{
+    SetFolderLockWait(nullptr);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -13,6 +13,7 @@ class TApplication : public QApplication {
 public:
     // `dialogs` shows the reports of errors that reach the event loop.
     TApplication(int& argc, char** argv, DialogProvider& dialogs);
+    ~TApplication() override;
 
     // Dispatches the event. Every handler catches and reports its own errors; this is the
     // last net, for an error that escaped one anyway.

@@ -2,6 +2,8 @@
 // with a time limit, so that a limit, a lost privilege or a hang stays in the child.
 #pragma once
 
+#include "files/SystemCalls.h"
+
 #include <csignal>
 #include <exception>
 #include <grp.h>
@@ -38,8 +40,10 @@ inline std::string RunInChild(const std::function<std::string()>& step, const Ch
         close(fds[0]);
         alarm(settings.timeoutSeconds);
         std::string result;
-        // The game starts with every signal at its default.
+        // The programs start with every signal at its default, and ignore the file-size signal
+        // first thing, so that a write past a limit is an error they report.
         std::signal(SIGXFSZ, SIG_DFL);
+        IgnoreFileSizeSignal();
         if (settings.asOrdinaryUser && geteuid() == 0 &&
             (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
              setresuid(nobody, nobody, nobody) != 0)) {

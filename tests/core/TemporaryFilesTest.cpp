@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <fcntl.h>
 #include <filesystem>
@@ -38,19 +39,6 @@ std::vector<std::string> TemporaryNamesIn(const std::string& folder)
     }
     return names;
 }
-
-// A file system without unnamed files, such as vfat: the save takes a named temporary file.
-class NoUnnamedFiles : public SystemCalls {
-public:
-    int Open(const char* path, int flags, mode_t mode) override
-    {
-        if ((flags & O_TMPFILE) == O_TMPFILE) {
-            errno = EOPNOTSUPP;
-            return -1;
-        }
-        return SystemCalls::Open(path, flags, mode);
-    }
-};
 
 // Describes one file as another user's: an ordinary user cannot give a file away.
 class OwnedByAnotherUser : public SystemCalls {
@@ -166,7 +154,7 @@ TEST(TemporaryFilesTest, TheCleanUpRemovesOnlyFilesTheGameLeftAndNothingAPlayerM
 
 // Another game's start-up clean-up removes the temporary file of this save in the instant
 // between its creation and its lock, as it may: the lock then comes to a removed file.
-class CleanedUpBeforeTheLock : public NoUnnamedFiles {
+class CleanedUpBeforeTheLock : public SystemCalls {
 public:
     int Lock(int fd, int operation) override
     {
@@ -195,29 +183,21 @@ TEST(TemporaryFilesTest, ASaveWhoseTemporaryFileAnotherGameRemovedTriesAgain)
     EXPECT_EQ(TemporaryNamesIn(folder.path()), std::vector<std::string>{});
 }
 
-bool UnnamedFilesWorkIn(const std::string& folder)
+// Crashes a save at each of its system calls in turn; returns, for each crash point, how many
+// temporary files it left (before any clean-up).
+std::vector<std::size_t> TemporaryFilesLeftByEachCrash()
 {
-    const int fd = open(folder.c_str(), O_TMPFILE | O_RDWR, 0600);
-    if (fd >= 0) close(fd);
-    return fd >= 0;
-}
-
-// Crashes a save at each of its system calls in turn; returns, for each crash point that
-// left a temporary file (before any clean-up), the number of that point.
-std::vector<int> CrashPointsLeavingAFile(bool noUnnamedFiles)
-{
-    std::vector<int> leaving;
+    std::vector<std::size_t> left;
     for (int failAt = 1;; ++failAt) {
         TempFolder folder;
         folder.Write("Animals.hsc", "Ann\r\n");
         const std::string outcome = testing::RunInChild([&] {
             testing::FaultySystemCalls calls(failAt, testing::Fault::Crash);
-            calls.noUnnamedFiles = noUnnamedFiles;
             const ScopedSystemCalls scoped(calls);
             WriteTextFile(folder.File("Animals.hsc"), {"Bob"});
             return std::string("saved");
         });
-        if (!TemporaryNamesIn(folder.path()).empty()) leaving.push_back(failAt);
+        left.push_back(TemporaryNamesIn(folder.path()).size());
         // The next start removes whatever the crash left.
         RemoveLeftoverTemporaryFiles(folder.path());
         EXPECT_EQ(TemporaryNamesIn(folder.path()), std::vector<std::string>{}) << "crash at call " << failAt;
@@ -225,21 +205,14 @@ std::vector<int> CrashPointsLeavingAFile(bool noUnnamedFiles)
         EXPECT_TRUE(bytes == "Ann\r\n" || bytes == "Bob\r\n") << "crash at call " << failAt;
         if (outcome == "saved") break;
     }
-    return leaving;
+    return left;
 }
 
-TEST(TemporaryFilesTest, AnUnnamedTemporaryFileHasANameOnlyFromItsLinkToItsRename)
+TEST(TemporaryFilesTest, ACrashLeavesAtMostOneTemporaryFileWhichTheNextStartRemoves)
 {
-    TempFolder probe;
-    if (!UnnamedFilesWorkIn(probe.path())) GTEST_SKIP() << "the temporary folder's file system has no unnamed files";
-    const std::vector<int> leaving = CrashPointsLeavingAFile(false);
-    // The one point: the rename, right after the link gave the file its temporary name.
-    EXPECT_EQ(leaving.size(), 1u) << "crash points leaving a file: " << ::testing::PrintToString(leaving);
-}
-
-TEST(TemporaryFilesTest, ANamedTemporaryFileACrashLeftIsRemovedAtTheNextStart)
-{
-    EXPECT_FALSE(CrashPointsLeavingAFile(true).empty());
+    const std::vector<std::size_t> left = TemporaryFilesLeftByEachCrash();
+    EXPECT_LE(*std::max_element(left.begin(), left.end()), 1u) << ::testing::PrintToString(left);
+    EXPECT_NE(std::find(left.begin(), left.end(), 1u), left.end()) << "a crash after the file's creation leaves it";
 }
 
 }  // namespace

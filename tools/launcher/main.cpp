@@ -8,7 +8,6 @@
 #include "tools/launcher/PlayerFolder.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,8 +42,8 @@ int main(int argc, char* argv[])
     // Before anything can write: under a file-size limit, a message to standard error
     // redirected to a file would raise the signal, whose default ends the launcher. The game
     // started from here inherits the setting.
-    std::signal(SIGXFSZ, SIG_IGN);
     using namespace tarvolin;
+    IgnoreFileSizeSignal();
     const std::string own = OwnFolder();
     const std::string game = JoinPath(own, TARVOLIN_GAME_FROM_LAUNCHER);
     const std::string folder = PlayerFolder(std::getenv("XDG_DATA_HOME"), HomeFolder());

@@ -8,7 +8,7 @@ namespace tarvolin {
 void WriteListFile(const std::string& output, const LineProducer& lines)
 {
     RemoveLeftoverTemporaryFiles(ParentFolder(output));
-    WriteTextFile(output, lines, FolderLocking::AroundTheRename);
+    WriteTextFile(output, lines);
 }
 
 void WriteListFile(const std::string& output, const std::vector<std::string>& lines)

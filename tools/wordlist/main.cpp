@@ -11,7 +11,6 @@
 #include "Version.h"
 
 #include <charconv>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -235,7 +234,7 @@ int main(int argc, char* argv[])
 {
     // A write past a file-size limit then fails with an error we report, where the
     // signal's default would end the program mid-list.
-    std::signal(SIGXFSZ, SIG_IGN);
+    tarvolin::IgnoreFileSizeSignal();
     std::setvbuf(stderr, ReportBuffer, _IOFBF, sizeof ReportBuffer);
 
     std::vector<std::string> positional;
