@@ -7,6 +7,7 @@
 #include "files/SystemCalls.h"
 #include "files/TextFile.h"
 #include "game/Events.h"
+#include "LockHolder.h"
 #include "RecordingWindow.h"
 #include "TempFolder.h"
 
@@ -24,6 +25,7 @@
 namespace tarvolin {
 namespace {
 
+using testing::LockHolder;
 using testing::TempFolder;
 
 const std::string DefaultFile = [] {
@@ -75,10 +77,10 @@ public:
         if (IsFolder(fd)) {
             Log("lock", fd);
             lockFd = fd;
-            if (refuseWith != 0) {
-                errno = refuseWith;
-                return -1;
-            }
+        }
+        if (refuseWith != 0 && (IsFolder(fd) ? refused != Refused::Files : refused != Refused::Folders)) {
+            errno = refuseWith;
+            return -1;
         }
         return SystemCalls::Lock(fd, operation);
     }
@@ -97,7 +99,10 @@ public:
         return steps;
     }
 
+    // The locks answered with refuseWith, when it is set.
+    enum class Refused { Folders, Files, Both };
     int refuseWith = 0;
+    Refused refused = Refused::Folders;
     int lockFd = -1;
     std::vector<int> folders;
     std::vector<int> temporaries;
@@ -223,49 +228,47 @@ TEST(SaveCallsTest, WhereTheFileSystemRefusesTheLockEachWriteGoesOnAsWithoutOne)
     }
 }
 
-// Another game, in a process of its own, that holds the folder lock until it is told to let go.
-class LockHolder {
-public:
-    explicit LockHolder(const std::string& folder)
-    {
-        int down[2], up[2];
-        if (pipe(down) != 0 || pipe(up) != 0) throw std::runtime_error("pipe failed");
-        pid_ = fork();
-        if (pid_ == 0) {
-            alarm(30);
-            close(down[1]);
-            close(up[0]);
-            const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-            const char held = flock(fd, LOCK_EX) == 0 ? 'L' : '!';
-            (void)!write(up[1], &held, 1);
-            char ignored;
-            (void)!read(down[0], &ignored, 1);
-            _exit(0);
+// A file system that refuses flock on files, on folders or on both (a network home without
+// a lock service): every save is still a temporary file renamed over its target.
+TEST(SaveCallsTest, WhereTheFileSystemRefusesLocksOnFilesFoldersOrBothASaveIsStillATemporaryFileAndARename)
+{
+    const std::string settings = "a.hwl\r\n3\r\n*** DO NOT EDIT ***\r\n";
+    const std::vector<Writer> saves = {
+        Writers()[0],
+        Writers()[2],
+        {"a first settings file", [](Scene& s) { WriteSettings(SettingsPath(s.folder.path()), {"a.hwl", "3"}); },
+         "Tarvolin.ini", [=](const Scene&) { return settings; }},
+        {"the settings replaced", [](Scene& s) {
+             s.folder.Write("Tarvolin.ini", "old\r\n");
+             WriteSettings(SettingsPath(s.folder.path()), {"a.hwl", "3"});
+         },
+         "Tarvolin.ini", [=](const Scene&) { return settings; }},
+        {"a new list of the maker", [](Scene& s) { WriteTextFile(s.folder.File("New.hwl"), {"New", "HWL", "1", "CAT"}); },
+         "New.hwl", [](const Scene&) { return std::string("New\r\nHWL\r\n1\r\nCAT\r\n"); }},
+    };
+    using Refused = LoggingCalls::Refused;
+    for (const int refusal : {ENOLCK, EOPNOTSUPP, EINVAL}) {
+        for (const auto& [refused, where] : {std::pair{Refused::Files, "files"}, {Refused::Folders, "folders"}, {Refused::Both, "both"}}) {
+            for (const auto& save : saves) {
+                const std::string context = std::string(save.name) + ", errno " + std::to_string(refusal) + " on " + where;
+                Scene scene;
+                LoggingCalls calls;
+                calls.refuseWith = refusal;
+                calls.refused = refused;
+                {
+                    ScopedSystemCalls scoped(calls);
+                    EXPECT_NO_THROW(save.run(scene)) << context;
+                }
+                const auto steps = calls.Steps();
+                EXPECT_LT(First(steps, "write temporary"), First(steps, "rename")) << context;
+                EXPECT_LT(First(steps, "rename"), static_cast<std::ptrdiff_t>(steps.size())) << context << ": not renamed";
+                EXPECT_EQ(First(steps, "write file"), static_cast<std::ptrdiff_t>(steps.size())) << context << ": rewritten in place";
+                EXPECT_EQ(BytesOf(scene, save.file), save.bytes(scene)) << context;
+                EXPECT_TRUE(scene.game.scores.errorReports.empty()) << context;
+            }
         }
-        close(down[0]);
-        close(up[1]);
-        release_ = down[1];
-        char held = '?';
-        (void)!read(up[0], &held, 1);
-        close(up[0]);
-        held_ = held == 'L';
     }
-    ~LockHolder() { Release(); }
-    bool held() const { return held_; }
-    // Lets go of the lock: the holder ends, and with it its lock.
-    void Release()
-    {
-        if (release_ < 0) return;
-        close(release_);
-        release_ = -1;
-        waitpid(pid_, nullptr, 0);
-    }
-
-private:
-    pid_t pid_ = -1;
-    int release_ = -1;
-    bool held_ = false;
-};
+}
 
 // Counts the attempts on the folder's lock, and can have the holder let go after the first.
 class CountingLockCalls : public LoggingCalls {
@@ -317,6 +320,24 @@ TEST(SaveCallsTest, ASaveWaitingForAnotherGamesLockGoesOnOnceItIsLetGo)
     EXPECT_TRUE(scene.game.scores.errorReports.empty());
     EXPECT_EQ(calls.attempts, 2);
     EXPECT_EQ(scene.folder.Read("Animals.hsc"), "Ann\r\n4500\r\n50\r\n" + DefaultFile.substr(17));
+}
+
+// A lock this game already holds, taken again under another name of the same folder (a
+// link "./Animals.hsc"), is shared at once: waiting for it would be waiting for ourselves.
+TEST(SaveCallsTest, ASecondLockOnAFolderThisGameHoldsIsSharedNotWaitedFor)
+{
+    Scene scene;
+    ASSERT_EQ(symlink("./Animals.hsc", scene.folder.File("Linked.hsc").c_str()), 0);
+    CountingLockCalls calls;
+    {
+        ScopedSystemCalls scoped(calls);
+        const FolderLock lock(scene.folder.path());
+        EXPECT_TRUE(lock.held());
+        EXPECT_NO_THROW(WriteTextFile(scene.folder.File("Animals.hsc"), {"Ann"}));
+        EXPECT_NO_THROW(WriteTextFile(scene.folder.File("Linked.hsc"), {"Bob"}));
+    }
+    EXPECT_EQ(calls.attempts, 2) << "the lock, and one try under the other name";
+    EXPECT_EQ(scene.folder.Read("Animals.hsc"), "Bob\r\n");
 }
 
 }  // namespace
