@@ -6,6 +6,7 @@
 #include "files/SystemCalls.h"
 #include "files/TextFile.h"
 #include "ChildProcess.h"
+#include "FaultySystemCalls.h"
 #include "FifoAndSocket.h"
 #include "TempFolder.h"
 
@@ -157,6 +158,13 @@ std::vector<FaultCase> FaultCases()
          {{"Animals.hsc", FormatLines(BigTable())}}},
         {"a read-only folder without a table cannot make one",
          [](const TempFolder& f) { chmod(f.path().c_str(), 0555); }, saveBigTable, "File access denied", ordinaryUser},
+        {"a full folder without a table cannot make one", [](const TempFolder&) {},
+         [](const TempFolder& f) {
+             testing::FaultySystemCalls full(1, testing::Fault::NoSpace);
+             const ScopedSystemCalls scoped(full);
+             return Save(f, "Animals.hsc", BigTable());
+         },
+         "I/O error 28", InProcess},
         {"a read-only table stays untouched",
          [](const TempFolder& f) {
              f.Write("Animals.hsc", OldTable);
@@ -217,6 +225,21 @@ TEST(FileFaultsTest, EachFaultIsReportedWithItsTextAndChangesNoFile)
         EXPECT_EQ(outcome, c.expected) << c.name;
         EXPECT_EQ(Snapshot(folder), expectedFiles) << c.name << ": the folder changed";
     }
+}
+
+// A folder the player may write and enter but not list can be neither opened for its lock nor
+// synced: the save replaces the table all the same, and says nothing.
+TEST(FileFaultsTest, ASaveInAFolderThePlayerMayWriteButNotListReplacesTheTableAndReportsSuccess)
+{
+    TempFolder folder;
+    folder.Write("Animals.hsc", OldTable);
+    chmod(folder.File("Animals.hsc").c_str(), 0666);
+    chmod(folder.path().c_str(), 0333);
+    const std::string outcome = testing::RunUnprivileged([&] { return Save(folder, "Animals.hsc", BigTable()); });
+    chmod(folder.path().c_str(), 0700);
+    EXPECT_EQ(outcome, "ok");
+    const std::map<std::string, std::string> replaced = {{"Animals.hsc", FormatLines(BigTable())}};
+    EXPECT_EQ(Snapshot(folder), replaced);
 }
 
 TEST(FileFaultsTest, AHundredMegabyteLineIsReadInBoundedMemory)

@@ -85,6 +85,9 @@ std::vector<CleanUpCase> CleanUpCases()
         {"an older game's pattern of six characters", ".tarvolin-a1B2c3", Plain, false},
         {"a tail one character short", ".tarvolin-" + std::string(23, 'c') + ".partial", Plain, false},
         {"another suffix", ".tarvolin-" + std::string(24, 'd') + ".partial~", Plain, false},
+        {"another eight characters at the end", ".tarvolin-" + std::string(24, 'n') + ".partia1", Plain, false},
+        {"the suffix in capitals", ".tarvolin-" + std::string(24, 'o') + ".PARTIAL", Plain, false},
+        {"an underscore for the suffix's dot", ".tarvolin-" + std::string(24, 'p') + "_partial", Plain, false},
         {"a tail with a dash", ".tarvolin-" + std::string(23, 'e') + "-.partial", Plain, false},
         {"a read-only file", GameTemporaryName('f'),
          [](const TempFolder& f, const std::string& n) {
@@ -181,6 +184,70 @@ TEST(TemporaryFilesTest, ASaveWhoseTemporaryFileAnotherGameRemovedTriesAgain)
     ASSERT_TRUE(calls.cleanedUp);
     EXPECT_EQ(folder.Read("Animals.hsc"), "Bob\r\n");
     EXPECT_EQ(TemporaryNamesIn(folder.path()), std::vector<std::string>{});
+}
+
+// The temporary file's own lock, or its status check, fails with an error (not a file system
+// that cannot lock): the save cannot use the file, and removes it at once.
+class TemporaryFileChecksFail : public SystemCalls {
+public:
+    TemporaryFileChecksFail(bool lockFails, int err) : lockFails_(lockFails), err_(err) {}
+    int Open(const char* path, int flags, mode_t mode) override
+    {
+        const int fd = SystemCalls::Open(path, flags, mode);
+        if (flags & O_EXCL) temporary_ = fd;
+        return fd;
+    }
+    int Close(int fd) override
+    {
+        if (fd == temporary_) temporary_ = -1;
+        return SystemCalls::Close(fd);
+    }
+    int Lock(int fd, int operation) override { return fd == temporary_ && lockFails_ ? Fail() : SystemCalls::Lock(fd, operation); }
+    int FileStat(int fd, struct stat* info) override
+    {
+        return fd == temporary_ && !lockFails_ ? Fail() : SystemCalls::FileStat(fd, info);
+    }
+
+private:
+    int Fail() const
+    {
+        errno = err_;
+        return -1;
+    }
+    bool lockFails_;
+    int err_;
+    int temporary_ = -1;
+};
+
+TEST(TemporaryFilesTest, ATemporaryFileWhoseLockOrStatusCheckFailsIsRemovedAtOnce)
+{
+    struct Case {
+        const char* what;
+        bool lockFails;
+        int err;
+    };
+    for (const Case& c : {Case{"the lock fails with EIO", true, EIO}, Case{"the lock is interrupted", true, EINTR},
+                          Case{"the lock finds no memory", true, ENOMEM}, Case{"the status check fails", false, EIO}}) {
+        for (const bool tableExists : {false, true}) {
+            const std::string context = std::string(c.what) + (tableExists ? ", over a table" : ", a first table");
+            TempFolder folder;
+            if (tableExists) folder.Write("Animals.hsc", "Ann\r\n");
+            TemporaryFileChecksFail calls(c.lockFails, c.err);
+            bool reported = false;
+            {
+                const ScopedSystemCalls scoped(calls);
+                try {
+                    WriteTextFile(folder.File("Animals.hsc"), {"Bob"});
+                } catch (const IoError&) {
+                    reported = true;
+                }
+            }
+            EXPECT_EQ(TemporaryNamesIn(folder.path()), std::vector<std::string>{}) << context;
+            // An existing table is rewritten in place, as where no temporary file can be made.
+            EXPECT_EQ(reported, !tableExists) << context;
+            EXPECT_EQ(folder.Exists("Animals.hsc") ? folder.Read("Animals.hsc") : "", tableExists ? "Bob\r\n" : "") << context;
+        }
+    }
 }
 
 // Crashes a save at each of its system calls in turn; returns, for each crash point, how many
