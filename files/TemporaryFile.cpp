@@ -73,8 +73,8 @@ bool IsTemporaryFileName(const std::string& name)
 TemporaryFile::TemporaryFile(const std::string& folder, mode_t mode)
 {
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const std::string path = JoinPath(folder, NewTemporaryFileName());
-        Descriptor file(System().Open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        const std::string candidate = JoinPath(folder, NewTemporaryFileName());
+        Descriptor file(System().Open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (file.get() < 0) {
             error_ = errno;
             if (error_ == EEXIST) continue;
@@ -86,14 +86,14 @@ TemporaryFile::TemporaryFile(const std::string& folder, mode_t mode)
         if (locked && System().FileStat(file.get(), &status_) == 0) {
             if (status_.st_nlink > 0) {
                 file_ = std::move(file);
-                path_ = path;
+                path_ = candidate;
                 return;
             }
             continue;
         }
         // Never left behind, whatever failed: a file this save cannot lock or check is of no use to it.
         error_ = errno;
-        System().Unlink(path.c_str());
+        System().Unlink(candidate.c_str());
         return;
     }
 }
