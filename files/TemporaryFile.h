@@ -33,9 +33,11 @@ public:
 
     // Puts the file in place of `target` at once, replacing what is there. Throws IoError.
     void RenameOnto(const std::string& target);
-    // Gives the file the name `target` only if nothing has it yet (a link, or a rename that
-    // never replaces): false when the name is taken, and the file is then dropped. Throws
-    // IoError for any other failure.
+    // Gives the file the name `target` only if nothing has it yet, and removes its temporary
+    // name: by a link; where links are refused, by a rename that never replaces; where that is
+    // refused too (SMB), by a copy of its bytes into a file newly made under `target`, removed
+    // again if the copy fails. False when the name is taken, and the file is then dropped.
+    // Throws IoError for any other failure.
     bool LinkAs(const std::string& target);
     void Close(const std::string& target) { file_.Close(target); }
 
@@ -44,6 +46,7 @@ private:
     void CreateNamed();
     // Links the unnamed file to a fresh temporary name and returns the errno of a failure.
     int NameUnnamed();
+    bool CopyAsNewFile(const std::string& target);
 
     std::string folder_;
     std::string path_;  // the temporary name, once the file has one
