@@ -56,16 +56,16 @@ std::string DescriptorPath(int fd)
     return "/proc/self/fd/" + std::to_string(fd);
 }
 
-// How a file system that cannot give a file a second name refuses a link: EPERM (vfat, and
-// SMB shares without Unix extensions), EOPNOTSUPP or ENOSYS (FUSE file systems without
-// links), EMLINK (one that allows each file a single name).
+// How a file system that cannot give a file a second name refuses a link: EPERM (vfat and the
+// others without links, as link(2) has it), EOPNOTSUPP or ENOSYS (FUSE and network file systems
+// whose server has no links), EMLINK (one that allows each file a single name).
 bool LinksRefused(int err)
 {
     return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK;
 }
 
-// How a rename that never replaces is refused by a file system without it (NFS, SMB: EINVAL)
-// or a kernel or C library without the call (ENOSYS).
+// How a rename that never replaces is refused: EINVAL by a file system without it (NFS, SMB),
+// EOPNOTSUPP by some FUSE ones, ENOSYS by a kernel or C library without the call.
 bool RenameWithoutReplacingRefused(int err)
 {
     return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP;
@@ -190,8 +190,9 @@ bool TemporaryFile::LinkAs(const std::string& target)
 
 bool TemporaryFile::CopyAsNewFile(const std::string& target)
 {
-    // The name holds part of the file until the copy is whole: no better can be had where a
-    // name can be neither linked nor renamed without replacing.
+    // The name holds part of the file until the copy is whole, and keeps it after a crash in
+    // between: no better can be had where a name can be neither linked nor renamed without
+    // replacing.
     struct stat own {};
     if (System().FileStat(fd(), &own) != 0) throw IoErrorFromErrno(errno, target);
     Descriptor copy(System().Open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
