@@ -6,6 +6,7 @@
 // takes the lock first, removes only files whose program is gone.
 #include "files/TemporaryFile.h"
 
+#include "files/FileCopy.h"
 #include "files/FolderLock.h"
 #include "files/Paths.h"
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <limits>
 #include <optional>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -46,6 +48,21 @@ std::string NewTemporaryFileName()
     std::string name(TemporaryPrefix);
     for (unsigned char byte : noise) name += TailCharacters[byte % TailCharacters.size()];
     return name.append(TemporarySuffix);
+}
+
+// How a file system that cannot give a file a second name refuses a link: EPERM (vfat and the
+// others without links, as link(2) has it), EOPNOTSUPP or ENOSYS (FUSE and network file systems
+// whose server has no links), EMLINK (one that allows each file a single name).
+bool LinksRefused(int err)
+{
+    return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK;
+}
+
+// How a rename that never replaces is refused: EINVAL by a file system without it (NFS, SMB),
+// EOPNOTSUPP by some FUSE ones, ENOSYS by a kernel or C library without the call.
+bool RenameWithoutReplacingRefused(int err)
+{
+    return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP;
 }
 
 bool LeftByUs(const struct stat& info)
@@ -111,14 +128,54 @@ void TemporaryFile::RenameOnto(const std::string& target)
 
 bool TemporaryFile::LinkAs(const std::string& target)
 {
-    // Neither call replaces a name that exists, whoever made it in the meantime.
-    int placed = System().RenameWithoutReplacing(path_.c_str(), target.c_str());
-    // A file system that cannot rename so gets a link, and the temporary name goes after
-    // it; only a crash in that instant leaves the temporary name, as a second link.
-    if (placed != 0 && errno == EINVAL) placed = System().LinkAt(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), 0);
-    else if (placed == 0) placed_ = true;
-    if (placed != 0 && errno == EEXIST) return false;
-    if (placed != 0) throw IoErrorFromErrno(errno, target);
+    // Every way below fails with EEXIST rather than replace a name, whoever made it in the
+    // meantime.
+    if (System().LinkAt(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), 0) == 0) {
+        // Only a crash in this instant leaves the temporary name, as a second link.
+        System().Unlink(path_.c_str());
+        placed_ = true;
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    if (!LinksRefused(errno)) throw IoErrorFromErrno(errno, target);
+    if (System().RenameWithoutReplacing(path_.c_str(), target.c_str()) == 0) {
+        placed_ = true;
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    if (!RenameWithoutReplacingRefused(errno)) throw IoErrorFromErrno(errno, target);
+    return CopyAsNewFile(target);
+}
+
+bool TemporaryFile::CopyAsNewFile(const std::string& target)
+{
+    // The name holds part of the file until the copy is whole, and keeps it after a crash in
+    // between: no better can be had where a name can be neither linked nor renamed without
+    // replacing.
+    struct stat own {};
+    if (System().FileStat(fd(), &own) != 0) throw IoErrorFromErrno(errno, target);
+    Descriptor copy(System().Open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                  own.st_mode & 07777));
+    if (copy.get() < 0) {
+        if (errno == EEXIST) return false;
+        throw IoErrorFromErrno(errno, target);
+    }
+    struct stat made {};
+    const bool known = System().FileStat(copy.get(), &made) == 0;
+    try {
+        if (System().Seek(fd(), 0, SEEK_SET) != 0) throw IoErrorFromErrno(errno, target);
+        CopyFileBytes(fd(), target, copy.get(), target, std::numeric_limits<std::uint64_t>::max());
+        if (System().Sync(copy.get()) != 0) throw IoErrorFromErrno(errno, target);
+        copy.Close(target);
+    } catch (const IoError&) {
+        // Half a file must not keep the name; but a name that is no longer our file, the
+        // player's own put in its place meanwhile, stays.
+        struct stat named {};
+        if (known && System().LinkStat(target.c_str(), &named) == 0 && named.st_ino == made.st_ino &&
+            named.st_dev == made.st_dev)
+            System().Unlink(target.c_str());
+        throw;
+    }
     return true;
 }
 

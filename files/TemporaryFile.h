@@ -39,13 +39,18 @@ public:
 
     // Puts the file in place of `target` at once, replacing what is there. Throws IoError.
     void RenameOnto(const std::string& target);
-    // Gives the file the name `target` only if nothing has it yet (a rename that never
-    // replaces, or a link): false when the name is taken, and the file is then dropped.
+    // Gives the file the name `target` only if nothing has it yet, and removes its temporary
+    // name: by a link; where links are refused, by a rename that never replaces; where that is
+    // refused too (SMB), by a copy of its bytes into a file newly made under `target`, removed
+    // again if the copy fails. False when the name is taken, and the file is then dropped.
     // Throws IoError for any other failure.
     bool LinkAs(const std::string& target);
     void Close(const std::string& target) { file_.Close(target); }
 
 private:
+    // The last way of LinkAs, where a name can be neither linked nor renamed without replacing.
+    bool CopyAsNewFile(const std::string& target);
+
     std::string path_;  // the temporary name
     Descriptor file_;
     struct stat status_ {};

@@ -116,6 +116,19 @@ LANG=de_DE.UTF-8 XDG_DATA_HOME="$work/german" "$launcher" --version >/dev/null 2
 [ "$(ls "$work/german/tarvolin" | grep -c '^animals')" -eq 2 ] && [ -f "$work/german/tarvolin/animals.de.hwl" ] &&
     [ "$(ls "$work/german/tarvolin" | wc -l)" -eq 10 ] || fail "a German player's folder holds: $(ls "$work/german/tarvolin")"
 
+# A distribution may keep a list elsewhere and link it among the samples, which is copied; a
+# FIFO among them is reported at once, and the game still starts.
+samples="$prefix/share/games/tarvolin"
+mv "$samples/jobs.hwl" "$work/jobs.hwl" && ln -s "$work/jobs.hwl" "$samples/jobs.hwl"
+mkfifo "$samples/pipe.hwl"
+timeout 20 env XDG_DATA_HOME="$work/odd" "$launcher" --version >"$work/out" 2>"$work/err"
+[ "$(head -1 "$work/out")" = "Tarvolin 1.01" ] || fail "with a FIFO among the samples the game did not start: $(cat "$work/out" "$work/err")"
+grep -qx "tarvolin-launcher: cannot copy the sample list pipe.hwl: not a regular file" "$work/err" ||
+    fail "the FIFO among the samples was not reported: $(cat "$work/err")"
+[ -f "$work/odd/tarvolin/jobs.hwl" ] && [ ! -L "$work/odd/tarvolin/jobs.hwl" ] && cmp -s "$work/odd/tarvolin/jobs.hwl" "$work/jobs.hwl" ||
+    fail "the linked sample list was not copied"
+[ ! -e "$work/odd/tarvolin/pipe.hwl" ] || fail "the FIFO among the samples was copied"
+
 # A staged install (DESTDIR) names the final place in the entry, not the staging folder,
 # and under /usr the programs go to /usr/games.
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/log" 2>&1 || { cat "$work/log"; fail "staged install failed"; }

@@ -3,6 +3,7 @@
 
 #include "files/Errors.h"
 #include "files/Descriptor.h"
+#include "files/FileCopy.h"
 #include "files/FileSystem.h"
 #include "files/SystemCalls.h"
 #include "files/TemporaryFile.h"
@@ -10,34 +11,53 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace tarvolin {
 
 namespace {
 
-// Copies into a temporary file and links it to the name only once it is whole, so the name
-// never holds half a list, even after a crash or a full disk. The link fails if the name
+constexpr const char* NotARegularFile = "not a regular file";
+constexpr const char* LargerThanAnyList = "larger than any word list";
+
+// What keeps a file of the samples folder from being copied, told on the terminal.
+IoError NotAList(const char* why)
+{
+    return IoError(PlayerText(why));
+}
+
+// Opens a sample list, which only a regular file can be. The name is looked at before the
+// open, since opening a device can act on it (a tape rewinds) and a FIFO waits for a writer;
+// the descriptor is looked at again, in case the name changed in between, and O_NONBLOCK keeps
+// that open from waiting. Symbolic links are followed: a distribution may keep the lists
+// elsewhere and link them here.
+Descriptor OpenSampleList(const std::string& path)
+{
+    struct stat info {};
+    if (System().Stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) throw NotAList(NotARegularFile);
+    Descriptor in(System().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (in.get() < 0) throw IoErrorFromErrno(errno, path);
+    if (System().FileStat(in.get(), &info) != 0) throw IoErrorFromErrno(errno, path);
+    if (!S_ISREG(info.st_mode)) throw NotAList(NotARegularFile);
+    if (static_cast<std::uint64_t>(info.st_size) > LargestSampleList) throw NotAList(LargerThanAnyList);
+    return in;
+}
+
+// Copies into a temporary file and gives it the name only once it is whole, so the name
+// never holds half a list, even after a crash or a full disk. The naming fails if the name
 // exists, so the "never replace" promise holds even if the file appears meanwhile: false then.
 bool CopyToNewFile(const std::string& from, const std::string& to)
 {
-    Descriptor in(System().Open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0) throw IoErrorFromErrno(errno, from);
+    const Descriptor in = OpenSampleList(from);
     TemporaryFile copy(ParentFolder(to));
     if (!copy.created()) throw IoErrorFromErrno(copy.error(), to);
-    char buffer[64 * 1024];
-    off_t offset = 0;
-    for (ssize_t n; (n = System().Read(in.get(), buffer, sizeof buffer)) != 0;) {
-        if (n < 0) throw IoErrorFromErrno(errno, from);
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t written = System().WriteAt(copy.fd(), buffer + done, static_cast<std::size_t>(n - done), offset);
-            if (written < 0) throw IoErrorFromErrno(errno, to);
-            done += written;
-            offset += written;
-        }
-    }
+    // A list that grows while it is copied is stopped at the bound too.
+    if (CopyFileBytes(in.get(), from, copy.fd(), to, LargestSampleList) > LargestSampleList)
+        throw NotAList(LargerThanAnyList);
     System().ChangeMode(copy.fd(), ModeForNewFile(0644));
     if (System().Sync(copy.fd()) != 0) throw IoErrorFromErrno(errno, to);
     if (!copy.LinkAs(to)) return false;
@@ -49,6 +69,32 @@ bool Taken(const std::string& path)
 {
     struct stat info {};
     return System().LinkStat(path.c_str(), &info) == 0;
+}
+
+// A launcher killed between the link that gave a copy its name and the removal of the
+// temporary name left that name behind as a second link to the list. The start-up clean-up
+// keeps a second link, which could be a player's; this one is ours: a temporary name for the
+// same file as one of the sample lists' names in the player's folder, that no running
+// launcher holds locked. Removing it takes nothing from the list.
+void RemoveSecondNamesOfCopies(const std::string& folder, const std::vector<std::string>& lists)
+{
+    std::vector<std::string> names;
+    if (System().ListFolder(folder.c_str(), names) != 0) return;
+    for (const std::string& name : names) {
+        if (!IsTemporaryFileName(name)) continue;
+        const std::string path = JoinPath(folder, name);
+        Descriptor file(System().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+        struct stat held {};
+        if (file.get() < 0 || System().FileStat(file.get(), &held) != 0 || !S_ISREG(held.st_mode) ||
+            held.st_nlink != 2 || System().Lock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        const bool ours = std::ranges::any_of(lists, [&](const std::string& list) {
+            struct stat named {};
+            return System().LinkStat(JoinPath(folder, list).c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+                   named.st_ino == held.st_ino;
+        });
+        if (ours) System().Unlink(path.c_str());
+    }
 }
 
 }  // namespace
@@ -93,6 +139,7 @@ SampleListCopy CopyMissingSampleLists(const std::string& samples, const std::str
         return name.size() <= 4 || !name.ends_with(".hwl") || !SampleListIsFor(name, language);
     });
     std::sort(names.begin(), names.end());
+    RemoveSecondNamesOfCopies(folder, names);
     for (const std::string& name : names) {
         const std::string target = JoinPath(folder, name);
         if (Taken(target)) continue;

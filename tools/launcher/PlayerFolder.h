@@ -2,10 +2,28 @@
 // settings and high-score files have a home, and the sample lists copied into it.
 #pragma once
 
+#include "files/LineReader.h"
+#include "files/WordList.h"
+#include "game/GameState.h"
+
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvolin {
+
+// The largest file a word list can need: its header lines as long as a line read keeps, and
+// as many words as its count can name, each as long as a word played, with their line ends.
+// A sample list larger than that is not copied, nor is one that grows past it, so that a
+// file that never ends cannot fill the player's disk.
+inline constexpr std::uint64_t LargestSampleList = [] {
+    constexpr std::uint64_t lineEnd = std::string_view("\r\n").size();
+    constexpr std::uint64_t headerLines = FirstWordLine - 1;
+    constexpr std::uint64_t mostWords = std::numeric_limits<std::int32_t>::max();
+    return headerLines * (DefaultLineLimit + lineEnd) + mostWords * (MaxWordLength + lineEnd);
+}();
 
 // "$XDG_DATA_HOME/tarvolin", or "$HOME/.local/share/tarvolin" when XDG_DATA_HOME is
 // unset, empty or relative (the base-directory rules ignore a relative one). Empty
@@ -27,7 +45,9 @@ bool SampleListIsFor(const std::string& name, const std::string& language);
 
 // Copies each ".hwl" file of `samples` for a player of `language` (SampleListIsFor) into
 // `folder` unless a file of that name is there already: a player's own list, or one they
-// changed, is never replaced. A missing samples folder copies nothing. A list gets its
+// changed, is never replaced. Only regular files (or links to them) of no more than
+// LargestSampleList bytes are copied, and a FIFO is never waited on; anything else is a
+// problem reported. A missing samples folder copies nothing. A list gets its
 // name only once it is copied whole, so a full disk or a killed launcher never leaves
 // half a list under it; what a killed launcher left in `folder` is removed first.
 SampleListCopy CopyMissingSampleLists(const std::string& samples, const std::string& folder,
