@@ -26,6 +26,7 @@ contains() {
 }
 
 printf 'cat\ndog\nit'"'"'s\n' >"$work/pets.txt"
+printf 'abcdefghijklmnopqr\nabcdefghijklmnopq\n' >"$work/long.txt"
 
 expect 0 "a list is made" "$tool" Pets "$work/pets.txt" -o "$work/pets.hwl"
 printf 'Pets\r\nHWL\r\n2\r\nCAT\r\nDOG\r\n' >"$work/expected.hwl"
@@ -50,6 +51,10 @@ contains "$work/err" "none.txt: error: File not found" "the game's text for a mi
 printf '# no words\n' >"$work/empty.txt"
 expect 1 "no playable word writes nothing" "$tool" Pets "$work/empty.txt" -o "$work/new.hwl"
 expect 1 "a name with a slash is refused" "$tool" "a/b" "$work/pets.txt" -o "$work/new.hwl"
+contains "$work/err" "the list's name holds a slash" "the refusal of a slash says why"
+expect 1 "an empty name is refused" "$tool" "" "$work/pets.txt" -o "$work/new.hwl"
+contains "$work/err" "tarvolin-wordlist: the list's name is empty" "the refusal of an empty name says so"
+[ ! -e "$work/new.hwl" ] || { echo "FAIL: a list without a name was written"; failures=$((failures + 1)); }
 expect 2 "no output named" "$tool" Pets "$work/pets.txt"
 expect 2 "an unknown option" "$tool" --frobnicate
 for bad in "" 0 19 -3 +3 3x abc " 3" 99999999999999999999999; do
@@ -57,7 +62,13 @@ for bad in "" 0 19 -3 +3 3x abc " 3" 99999999999999999999999; do
 done
 expect 2 "--min-length without a number" "$tool" Pets "$work/pets.txt" -o "$work/new.hwl" --min-length
 contains "$work/err" "--min-length needs a number of letters" "the error names the option"
-expect 2 "--check takes no making option" "$tool" --check --fold "$work/pets.hwl"
+expect 0 "--min-length 18, the longest word, is accepted" "$tool" Long "$work/long.txt" -o "$work/long.hwl" --min-length 18
+printf 'Long\r\nHWL\r\n1\r\nABCDEFGHIJKLMNOPQR\r\n' | cmp -s - "$work/long.hwl" || { echo "FAIL: --min-length 18 did not keep the 18-letter word"; failures=$((failures + 1)); }
+for making in --fold --skip-names "--min-length 3" --report-repeats; do
+    # $making is split on purpose: an option and its number.
+    expect 2 "--check takes no making option: $making" "$tool" --check $making "$work/pets.hwl"
+    contains "$work/err" "--check takes none of" "the refusal of $making names the making options"
+done
 [ ! -e "$work/new.hwl" ] || { echo "FAIL: a usage error wrote a list"; failures=$((failures + 1)); }
 
 printf 'm\303\274ller\nstra\303\237e\nOx\nox\nParis\n' >"$work/mixed.txt"
@@ -73,6 +84,11 @@ printf 'Pets\r\nHWL\r\n3\r\nCAT\r\n' >"$work/bad.hwl"
 expect 1 "an error in any list fails" "$tool" --check "$work/warn.hwl" "$work/bad.hwl"
 contains "$work/err" "bad.hwl:3: error: the count is 3 but 1 word lines follow" "an error names file and line"
 contains "$work/out" "bad.hwl: 1 error, 0 warnings" "each list gets a summary"
+expect 1 "an error in the first list fails too" "$tool" --check "$work/bad.hwl" "$work/warn.hwl"
+contains "$work/out" "warn.hwl: 0 errors, 2 warnings" "the list after one with an error is checked"
+printf 'Pets\r\nHWL\r\n' >"$work/nocount.hwl"
+expect 1 "a list of a name and the tag only fails" "$tool" --check "$work/nocount.hwl"
+contains "$work/err" "nocount.hwl:3: error: '' is not a valid integer value" "the missing count is reported on its line"
 expect 2 "--check with --force" "$tool" --check --force "$work/warn.hwl"
 expect 2 "--check with -o" "$tool" --check "$work/warn.hwl" -o "$work/new.hwl"
 [ ! -e "$work/new.hwl" ] || { echo "FAIL: --check wrote a list"; failures=$((failures + 1)); }
