@@ -34,6 +34,27 @@ cmp -s "$work/pets.hwl" "$work/expected.hwl" || { echo "FAIL: the list made diff
 contains "$work/err" "pets.txt:3: skipped 'it's': holds a character other than the letters A to Z" "skips are reported"
 contains "$work/out" "2 words, 1 skipped" "the summary names the count"
 
+# lacks FILE TEXT DESCRIPTION
+lacks() {
+    ! grep -qF -- "$2" "$1" || { echo "FAIL: $3: '$2' in:"; cat "$1"; failures=$((failures + 1)); }
+}
+printf 'cat\nCat\ndog\ncat\nc-t\n' >"$work/repeats.txt"
+expect 0 "repeats are counted" "$tool" Pets "$work/repeats.txt" -o "$work/repeats.hwl"
+contains "$work/err" "tarvolin-wordlist: 2 repeated words skipped; --report-repeats lists each" "one line counts the repeats"
+lacks "$work/err" "repeats $work/repeats.txt:1" "a repeat is not reported alone unasked"
+contains "$work/err" "repeats.txt:5: skipped 'c-t'" "the other skips are still reported"
+contains "$work/out" "2 words, 3 skipped" "the summary counts the repeats among the skipped"
+expect 0 "--report-repeats reports each" "$tool" Pets "$work/repeats.txt" -o "$work/repeats.hwl" --force --report-repeats
+contains "$work/err" "repeats.txt:2: skipped 'Cat': repeats $work/repeats.txt:1" "the first repeat is reported"
+contains "$work/err" "repeats.txt:4: skipped 'cat': repeats $work/repeats.txt:1" "the second repeat is reported"
+lacks "$work/err" "repeated words skipped" "no count of repeats listed one by one"
+printf 'Pets\r\nHWL\r\n2\r\nCAT\r\nDOG\r\n' | cmp -s - "$work/repeats.hwl" || { echo "FAIL: --report-repeats changed the list"; failures=$((failures + 1)); }
+
+x64=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+printf '%s\ncat\n' "${x64}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" >"$work/longline.txt"
+expect 0 "a long line is skipped" "$tool" Pets "$work/longline.txt" -o "$work/longline.hwl"
+contains "$work/err" "longline.txt:1: skipped '$x64'...: is 100 bytes long, too long to be a word" "a long line is quoted cut"
+
 printf 'Mine\r\n' >"$work/mine.hwl"
 expect 1 "an existing list is not replaced" "$tool" Pets "$work/pets.txt" -o "$work/mine.hwl"
 contains "$work/err" "give --force to replace it" "the refusal says how"
@@ -124,6 +145,7 @@ contains "$work/out" "tarvolin-wordlist " "the version names the program"
 contains "$work/out" "GNU GPL version 3 or later" "the version names the licence"
 expect 0 "--help" "$tool" --help
 contains "$work/out" "Usage: tarvolin-wordlist NAME INPUT... -o OUT.hwl" "the usage line"
+contains "$work/out" "--report-repeats" "the usage names --report-repeats"
 
 [ "$failures" -eq 0 ] && echo "all passed"
 [ "$failures" -eq 0 ]
