@@ -44,6 +44,9 @@ contains "$work/err" "tarvolin-wordlist: 2 repeated words skipped; --report-repe
 lacks "$work/err" "repeats $work/repeats.txt:1" "a repeat is not reported alone unasked"
 contains "$work/err" "repeats.txt:5: skipped 'c-t'" "the other skips are still reported"
 contains "$work/out" "2 words, 3 skipped" "the summary counts the repeats among the skipped"
+printf 'owl\nOWL\n' >"$work/repeat.txt"
+expect 0 "a single repeat is counted" "$tool" Owls "$work/repeat.txt" -o "$work/repeat.hwl"
+contains "$work/err" "tarvolin-wordlist: 1 repeated word skipped; --report-repeats lists it" "one repeat is counted too"
 expect 0 "--report-repeats reports each" "$tool" Pets "$work/repeats.txt" -o "$work/repeats.hwl" --force --report-repeats
 contains "$work/err" "repeats.txt:2: skipped 'Cat': repeats $work/repeats.txt:1" "the first repeat is reported"
 contains "$work/err" "repeats.txt:4: skipped 'cat': repeats $work/repeats.txt:1" "the second repeat is reported"
