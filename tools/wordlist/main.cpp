@@ -14,8 +14,6 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <initializer_list>
 #include <new>
 #include <optional>
 #include <string>
@@ -28,6 +26,9 @@ using namespace tarvolin;
 
 constexpr int Failure = 1;
 constexpr int UsageError = 2;
+
+// The usage text and the manual page give the quote's bound in figures.
+static_assert(HeldLineBytes == 64, "say the new bound in the usage text and the manual page");
 
 const char* const Usage =
     "Usage: tarvolin-wordlist NAME INPUT... -o OUT.hwl [--force] [--fold]\n"
