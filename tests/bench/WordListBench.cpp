@@ -1,9 +1,12 @@
 // The word-list maker and checker on large inputs, run side by side with `sort -u` of the
 // same bytes: 100 MB of one repeated word, where memory must stay flat, and 12.5 million
-// distinct words, where it may grow to a few times the list written. Peak resident
-// memory comes from the kernel's account of each finished child.
+// distinct words, where it may grow to a few times the list written. Then the maker
+// alone on 1 GiB of one line and 1 GiB of repeats, where memory stays flat and standard
+// error holds a line or two. Peak resident memory comes from the kernel's account of
+// each finished child.
 #include "BenchSupport.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -17,24 +20,34 @@ namespace {
 constexpr int Rounds = 3;
 constexpr double MiB = 1024.0 * 1024.0;
 constexpr std::size_t InputBytes = 100'000'000;
+// The largest inputs, run once: a line as long as a file, and a file of repeats.
+constexpr std::size_t HugeBytes = std::size_t{1} << 30;
+// What a run that reports nothing line by line may write to standard error.
+constexpr double SummaryBytes = 1024;
 constexpr std::size_t DistinctWords = 12'500'000;
 
 struct Run {
     double ms = 0;
     double peakMiB = 0;
+    double stderrBytes = 0;
 };
 
-// Runs a program with its output thrown away and returns its time and peak memory.
+// Runs a program with its output thrown away and returns its time, peak memory and the
+// bytes it wrote to standard error, counted through a pipe so that no amount fills a disk.
 Run RunProgram(const std::vector<std::string>& arguments)
 {
     ThrowIfInterrupted();
+    int errors[2];
+    if (pipe(errors) != 0) throw std::runtime_error("pipe failed");
     const double start = NowMs();
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
+        dup2(errors[1], STDERR_FILENO);
+        close(errors[0]);
+        close(errors[1]);
         setenv("LC_ALL", "C", 1);
         std::vector<char*> argv;
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -42,6 +55,14 @@ Run RunProgram(const std::vector<std::string>& arguments)
         execvp(argv[0], argv.data());
         _exit(127);
     }
+    close(errors[1]);
+    double stderrBytes = 0;
+    std::vector<char> buffer(1 << 16);
+    for (ssize_t count; (count = read(errors[0], buffer.data(), buffer.size())) != 0;) {
+        if (count > 0) stderrBytes += static_cast<double>(count);
+        else if (errno != EINTR) break;
+    }
+    close(errors[0]);
     int status = 0;
     rusage usage {};
     wait4(child, &status, 0, &usage);
@@ -49,7 +70,7 @@ Run RunProgram(const std::vector<std::string>& arguments)
     ThrowIfInterrupted();
     if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
         throw std::runtime_error(arguments[0] + " failed with status " + std::to_string(status));
-    return {ms, static_cast<double>(usage.ru_maxrss) * 1024.0 / MiB};
+    return {ms, static_cast<double>(usage.ru_maxrss) * 1024.0 / MiB, stderrBytes};
 }
 
 // Writes `bytes` in pieces from `next`, which fills a buffer and returns how much it filled.
@@ -82,6 +103,18 @@ void WriteRepeated(const std::string& path, const std::string& header, const std
             filled += line.size();
             written += line.size();
         }
+        return filled;
+    });
+}
+
+// One line of `total` letters, without a line end.
+void WriteOneLine(const std::string& path, std::size_t total)
+{
+    std::size_t written = 0;
+    WriteFile(path, [&](char* buffer, std::size_t room) {
+        const std::size_t filled = std::min(room, total - written);
+        std::memset(buffer, 'a', filled);
+        written += filled;
         return filled;
     });
 }
@@ -175,6 +208,19 @@ int main(int argc, char* argv[])
                  Rule::AtMostRatio, 3.0);
         PrintRow("Checker, 12.5 M words: time against sort -u", checkDistinct.ms, checkDistinct.sortMs, "ms",
                  Rule::AtMostRatio, 2.0);
+
+        // The huge inputs one after the other, so that only one takes the disk at a time.
+        const std::string huge = folder.File("huge.txt");
+        WriteOneLine(huge, HugeBytes);
+        const Run longLine = RunProgram({tool, "Long", huge, "-o", made, "--force"});
+        PrintRow("Maker, a 1 GiB line without an end: peak memory", longLine.peakMiB, 64, "MiB", Rule::AtMostRatio, 1.0);
+        PrintRow("Maker, a 1 GiB line without an end: standard error", longLine.stderrBytes, SummaryBytes, "B",
+                 Rule::AtMostRatio, 1.0);
+        WriteRepeated(huge, "", "hangman\n", HugeBytes);
+        const Run repeats = RunProgram({tool, "Repeated", huge, "-o", made, "--force"});
+        PrintRow("Maker, 1 GiB of one word: peak memory", repeats.peakMiB, 64, "MiB", Rule::AtMostRatio, 1.0);
+        PrintRow("Maker, 1 GiB of one word: standard error", repeats.stderrBytes, SummaryBytes, "B", Rule::AtMostRatio,
+                 1.0);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "word-list benchmark: %s\n", error.what());
         return 1;

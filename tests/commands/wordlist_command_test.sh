@@ -26,12 +26,37 @@ contains() {
 }
 
 printf 'cat\ndog\nit'"'"'s\n' >"$work/pets.txt"
+printf 'abcdefghijklmnopqr\nabcdefghijklmnopq\n' >"$work/long.txt"
 
 expect 0 "a list is made" "$tool" Pets "$work/pets.txt" -o "$work/pets.hwl"
 printf 'Pets\r\nHWL\r\n2\r\nCAT\r\nDOG\r\n' >"$work/expected.hwl"
 cmp -s "$work/pets.hwl" "$work/expected.hwl" || { echo "FAIL: the list made differs"; failures=$((failures + 1)); }
 contains "$work/err" "pets.txt:3: skipped 'it's': holds a character other than the letters A to Z" "skips are reported"
 contains "$work/out" "2 words, 1 skipped" "the summary names the count"
+
+# lacks FILE TEXT DESCRIPTION
+lacks() {
+    ! grep -qF -- "$2" "$1" || { echo "FAIL: $3: '$2' in:"; cat "$1"; failures=$((failures + 1)); }
+}
+printf 'cat\nCat\ndog\ncat\nc-t\n' >"$work/repeats.txt"
+expect 0 "repeats are counted" "$tool" Pets "$work/repeats.txt" -o "$work/repeats.hwl"
+contains "$work/err" "tarvolin-wordlist: 2 repeated words skipped; --report-repeats lists each" "one line counts the repeats"
+lacks "$work/err" "repeats $work/repeats.txt:1" "a repeat is not reported alone unasked"
+contains "$work/err" "repeats.txt:5: skipped 'c-t'" "the other skips are still reported"
+contains "$work/out" "2 words, 3 skipped" "the summary counts the repeats among the skipped"
+printf 'owl\nOWL\n' >"$work/repeat.txt"
+expect 0 "a single repeat is counted" "$tool" Owls "$work/repeat.txt" -o "$work/repeat.hwl"
+contains "$work/err" "tarvolin-wordlist: 1 repeated word skipped; --report-repeats lists it" "one repeat is counted too"
+expect 0 "--report-repeats reports each" "$tool" Pets "$work/repeats.txt" -o "$work/repeats.hwl" --force --report-repeats
+contains "$work/err" "repeats.txt:2: skipped 'Cat': repeats $work/repeats.txt:1" "the first repeat is reported"
+contains "$work/err" "repeats.txt:4: skipped 'cat': repeats $work/repeats.txt:1" "the second repeat is reported"
+lacks "$work/err" "repeated words skipped" "no count of repeats listed one by one"
+printf 'Pets\r\nHWL\r\n2\r\nCAT\r\nDOG\r\n' | cmp -s - "$work/repeats.hwl" || { echo "FAIL: --report-repeats changed the list"; failures=$((failures + 1)); }
+
+x64=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+printf '%s\ncat\n' "${x64}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" >"$work/longline.txt"
+expect 0 "a long line is skipped" "$tool" Pets "$work/longline.txt" -o "$work/longline.hwl"
+contains "$work/err" "longline.txt:1: skipped '$x64'...: is 100 bytes long, too long to be a word" "a long line is quoted cut"
 
 printf 'Mine\r\n' >"$work/mine.hwl"
 expect 1 "an existing list is not replaced" "$tool" Pets "$work/pets.txt" -o "$work/mine.hwl"
@@ -50,6 +75,10 @@ contains "$work/err" "none.txt: error: File not found" "the game's text for a mi
 printf '# no words\n' >"$work/empty.txt"
 expect 1 "no playable word writes nothing" "$tool" Pets "$work/empty.txt" -o "$work/new.hwl"
 expect 1 "a name with a slash is refused" "$tool" "a/b" "$work/pets.txt" -o "$work/new.hwl"
+contains "$work/err" "the list's name holds a slash" "the refusal of a slash says why"
+expect 1 "an empty name is refused" "$tool" "" "$work/pets.txt" -o "$work/new.hwl"
+contains "$work/err" "tarvolin-wordlist: the list's name is empty" "the refusal of an empty name says so"
+[ ! -e "$work/new.hwl" ] || { echo "FAIL: a list without a name was written"; failures=$((failures + 1)); }
 expect 2 "no output named" "$tool" Pets "$work/pets.txt"
 expect 2 "an unknown option" "$tool" --frobnicate
 for bad in "" 0 19 -3 +3 3x abc " 3" 99999999999999999999999; do
@@ -57,7 +86,13 @@ for bad in "" 0 19 -3 +3 3x abc " 3" 99999999999999999999999; do
 done
 expect 2 "--min-length without a number" "$tool" Pets "$work/pets.txt" -o "$work/new.hwl" --min-length
 contains "$work/err" "--min-length needs a number of letters" "the error names the option"
-expect 2 "--check takes no making option" "$tool" --check --fold "$work/pets.hwl"
+expect 0 "--min-length 18, the longest word, is accepted" "$tool" Long "$work/long.txt" -o "$work/long.hwl" --min-length 18
+printf 'Long\r\nHWL\r\n1\r\nABCDEFGHIJKLMNOPQR\r\n' | cmp -s - "$work/long.hwl" || { echo "FAIL: --min-length 18 did not keep the 18-letter word"; failures=$((failures + 1)); }
+for making in --fold --skip-names "--min-length 3" --report-repeats; do
+    # $making is split on purpose: an option and its number.
+    expect 2 "--check takes no making option: $making" "$tool" --check $making "$work/pets.hwl"
+    contains "$work/err" "--check takes none of" "the refusal of $making names the making options"
+done
 [ ! -e "$work/new.hwl" ] || { echo "FAIL: a usage error wrote a list"; failures=$((failures + 1)); }
 
 printf 'm\303\274ller\nstra\303\237e\nOx\nox\nParis\n' >"$work/mixed.txt"
@@ -73,6 +108,11 @@ printf 'Pets\r\nHWL\r\n3\r\nCAT\r\n' >"$work/bad.hwl"
 expect 1 "an error in any list fails" "$tool" --check "$work/warn.hwl" "$work/bad.hwl"
 contains "$work/err" "bad.hwl:3: error: the count is 3 but 1 word lines follow" "an error names file and line"
 contains "$work/out" "bad.hwl: 1 error, 0 warnings" "each list gets a summary"
+expect 1 "an error in the first list fails too" "$tool" --check "$work/bad.hwl" "$work/warn.hwl"
+contains "$work/out" "warn.hwl: 0 errors, 2 warnings" "the list after one with an error is checked"
+printf 'Pets\r\nHWL\r\n' >"$work/nocount.hwl"
+expect 1 "a list of a name and the tag only fails" "$tool" --check "$work/nocount.hwl"
+contains "$work/err" "nocount.hwl:3: error: '' is not a valid integer value" "the missing count is reported on its line"
 expect 2 "--check with --force" "$tool" --check --force "$work/warn.hwl"
 expect 2 "--check with -o" "$tool" --check "$work/warn.hwl" -o "$work/new.hwl"
 [ ! -e "$work/new.hwl" ] || { echo "FAIL: --check wrote a list"; failures=$((failures + 1)); }
@@ -108,6 +148,7 @@ contains "$work/out" "tarvolin-wordlist " "the version names the program"
 contains "$work/out" "GNU GPL version 3 or later" "the version names the licence"
 expect 0 "--help" "$tool" --help
 contains "$work/out" "Usage: tarvolin-wordlist NAME INPUT... -o OUT.hwl" "the usage line"
+contains "$work/out" "--report-repeats" "the usage names --report-repeats"
 
 [ "$failures" -eq 0 ] && echo "all passed"
 [ "$failures" -eq 0 ]

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tarvolin {
 namespace {
 
@@ -14,6 +17,28 @@ TEST(TextEncoding, OnlyWellFormedUtf8CountsAsUtf8)
     EXPECT_FALSE(IsUtf8("\xC0\xAF"));           // an overlong "/"
     EXPECT_FALSE(IsUtf8("\xED\xA0\x80"));       // a surrogate
     EXPECT_FALSE(IsUtf8("\xC3"));               // cut short
+}
+
+TEST(TextEncoding, Utf8HandedOverInPiecesIsJudgedAsWholeWhereverThePiecesAreCut)
+{
+    const std::vector<std::string> texts = {
+        "plain", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\xE9t\xE9", "\xC0\xAF", "\xED\xA0\x80",
+        "\xC3", "ab\xF0\x9F\x98", "\xE2\x82\xAC\x80", "\xC3\n\xA9", "\x80" "abc", "",
+    };
+    for (const std::string& text : texts) {
+        for (std::size_t first = 0; first <= text.size(); ++first) {
+            for (std::size_t second = first; second <= text.size(); ++second) {
+                Utf8Check check;
+                check.Add(std::string_view(text).substr(0, first));
+                check.Add(std::string_view(text).substr(first, second - first));
+                check.Add(std::string_view(text).substr(second));
+                EXPECT_EQ(check.Whole(), IsUtf8(text)) << "cut at " << first << " and " << second;
+            }
+        }
+    }
+    EXPECT_EQ(WholeUtf8Characters("ab\xE2\x82"), "ab");
+    EXPECT_EQ(WholeUtf8Characters("ab\xE2\x82\xAC"), "ab\xE2\x82\xAC");
+    EXPECT_EQ(WholeUtf8Characters("\xF0\x9F\x98"), "");
 }
 
 TEST(TextEncoding, Windows1252RoundTripsThroughUtf8IncludingTheHighControls)

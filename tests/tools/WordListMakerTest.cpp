@@ -2,6 +2,7 @@
 #include "tools/wordlist/WordListMaker.h"
 
 #include "OneByteSource.h"
+#include "tests/tools/HeldBytes.h"
 #include "tools/wordlist/Folding.h"
 #include "tools/wordlist/TextEncoding.h"
 #include "tests/tools/CaseName.h"
@@ -25,7 +26,7 @@ Lines Reasons(const MadeWordList& made)
 {
     Lines reasons;
     for (const SkippedWord& s : made.skipped)
-        reasons.push_back(std::to_string(s.line) + " " + s.word + ": " + s.reason);
+        reasons.push_back(std::to_string(s.line) + " " + s.word + (s.cut ? "..." : "") + ": " + s.reason);
     return reasons;
 }
 
@@ -76,7 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
         MakeCase{"Windows-1252 is recognised and reported in UTF-8", "na\xEFve\nstra\xDF" "e\nyak\n", {"YAK"},
                  {"1 na\xC3\xAFve: holds a character other than the letters A to Z",
                   "2 stra\xC3\x9F" "e: holds a character other than the letters A to Z"}},
-        MakeCase{"a file without words gives an empty list", "# nothing yet\n\n", {}, {}}),
+        MakeCase{"a file without words gives an empty list", "# nothing yet\n\n", {}, {}},
+        MakeCase{"a line longer than is held is skipped as too long, quoted by its start",
+                 std::string(HeldLineBytes, 'a') + "1\r\n" + std::string(3 * HeldLineBytes, 'b') + "\nowl\n", {"OWL"},
+                 {"1 " + std::string(HeldLineBytes, 'a') + "...: is 65 bytes long, too long to be a word",
+                  "2 " + std::string(HeldLineBytes, 'b') + "...: is 192 bytes long, too long to be a word"}},
+        MakeCase{"spaces and tabs around a word count for nothing however many",
+                 std::string(5 * HeldLineBytes, ' ') + "cat" + std::string(5 * HeldLineBytes, '\t') + "\n" +
+                     std::string(HeldLineBytes, ' ') + std::string(HeldLineBytes - 2, 'c') + "\t\t \n",
+                 {"CAT"},
+                 {"2 " + std::string(HeldLineBytes - 2, 'c') + ": has 62 letters; the game plays only the first 18"}},
+        MakeCase{"a long comment is no word", "#" + std::string(3 * HeldLineBytes, '#') + "\nemu", {"EMU"}, {}},
+        MakeCase{"the start of a byte-order mark is part of the first line", "\xEF\xBB" "cat\n", {},
+                 {"1 \xC3\xAF\xC2\xBB" "cat: holds a character other than the letters A to Z"}}),
     testing::NamedByWhat());
 
 TEST(MakeWordList, EachFileHasItsOwnEncodingAndRepeatsAcrossFilesAreNamed)
@@ -137,6 +150,68 @@ TEST(FoldedWord, WritesLettersWithDiacriticsAndLigaturesWithAToZFromEitherEncodi
     }
     EXPECT_EQ(FoldedWord("caf\xC3", true), std::nullopt);  // UTF-8 cut short is no letter
     EXPECT_EQ(FoldedWord("\x8A\x9A\x8C\x9C\x8E\x9E\x9F", false), "SSOEOEZZY");  // the code page's own 0x80..0x9F letters
+}
+
+// Hands out one line of `length` letters and no line end, then a word, counting what it gave.
+class CountingSource : public ByteSource {
+public:
+    explicit CountingSource(std::uint64_t length) : length_(length) {}
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        static constexpr std::string_view After = "\ncat\n";
+        std::size_t filled = 0;
+        for (; filled < size && given_ < length_ + After.size(); ++filled, ++given_)
+            buffer[filled] = given_ < length_ ? 'a' : After[given_ - length_];
+        return filled;
+    }
+    std::uint64_t given() const { return given_; }
+
+private:
+    std::uint64_t length_;
+    std::uint64_t given_ = 0;
+};
+
+TEST(WordListMaker, HoldsNoMoreThanItsReadBuffersWhateverTheLengthOfALine)
+{
+    constexpr std::uint64_t Length = 32 << 20;
+    std::vector<SkippedWord> skipped;
+    skipped.reserve(2);
+    WordListMaker maker({}, [&](const SkippedWord& s) { skipped.push_back(s); });
+    // The word store's first block is made for the first word kept, before the count.
+    StringSource earlier("cat\n");
+    maker.AddFile("earlier.txt", true, earlier);
+    CountingSource first(Length), second(Length);
+    std::size_t peak = 0;
+    {
+        testing::HeldBytes held;
+        const bool utf8 = PlainFileIsUtf8(first);
+        maker.AddFile("long.txt", utf8, second);
+        peak = held.Peak();
+    }
+    EXPECT_EQ(first.given(), Length + 5);
+    EXPECT_EQ(second.given(), Length + 5);
+    // The read buffer of 64 KiB and the notices.
+    EXPECT_LT(peak, 128u * 1024) << "bytes held at most while a line of " << Length << " bytes was read twice";
+    EXPECT_EQ(maker.wordCount(), 1u);
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_TRUE(skipped[1].repeat);
+    EXPECT_EQ(skipped[0].word, std::string(HeldLineBytes, 'a'));
+    EXPECT_TRUE(skipped[0].cut);
+    EXPECT_EQ(skipped[0].reason, "is " + std::to_string(Length) + " bytes long, too long to be a word");
+}
+
+TEST(WordListMaker, CountsRepeatsAndMarksThemAmongTheSkips)
+{
+    const MadeWordList made = MakeWordList("Pets", {{"in.txt", "cat\nCat\nc-t\ncat\n"}});
+    ASSERT_EQ(made.skipped.size(), 3u);
+    EXPECT_TRUE(made.skipped[0].repeat);
+    EXPECT_FALSE(made.skipped[1].repeat);
+    EXPECT_TRUE(made.skipped[2].repeat);
+    WordListMaker maker({}, [](const SkippedWord&) {});
+    StringSource bytes("cat\nCat\nc-t\ncat\n");
+    maker.AddFile("in.txt", true, bytes);
+    EXPECT_EQ(maker.skippedCount(), 3u);
+    EXPECT_EQ(maker.repeatCount(), 2u);
 }
 
 struct OptionsCase {

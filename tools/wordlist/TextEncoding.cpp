@@ -1,6 +1,7 @@
 // UTF-8 checks and Windows-1252 conversions through the code page's one table.
 #include "tools/wordlist/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tarvolin {
@@ -75,6 +76,49 @@ bool IsUtf8(std::string_view bytes)
             return false;
     }
     return true;
+}
+
+namespace {
+
+// How many bytes a character starting with `lead` takes; 1 for a byte that starts none,
+// so that IsUtf8 judges it alone.
+std::size_t SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 1;
+}
+
+}  // namespace
+
+std::string_view WholeUtf8Characters(std::string_view bytes)
+{
+    // A character is at most four bytes: its start is among the last three, or it is whole.
+    for (std::size_t back = 1; back <= std::min<std::size_t>(3, bytes.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80) continue;
+        return SequenceLength(byte) > back ? bytes.substr(0, bytes.size() - back) : bytes;
+    }
+    return bytes;
+}
+
+void Utf8Check::Add(std::string_view piece)
+{
+    if (!wellFormed_) return;
+    if (!cut_.empty()) {
+        const std::size_t missing = SequenceLength(static_cast<unsigned char>(cut_.front())) - cut_.size();
+        const std::size_t taken = std::min(missing, piece.size());
+        cut_.append(piece.substr(0, taken));
+        piece.remove_prefix(taken);
+        if (taken < missing) return;
+        wellFormed_ = IsUtf8(cut_);
+        cut_.clear();
+        if (!wellFormed_) return;
+    }
+    const std::string_view whole = WholeUtf8Characters(piece);
+    wellFormed_ = IsUtf8(whole);
+    cut_.assign(piece.substr(whole.size()));
 }
 
 std::string Utf8FromWindows1252(std::string_view bytes)

@@ -5,6 +5,7 @@
 #include "game/GameState.h"
 #include "tools/wordlist/InputFile.h"
 #include "tools/wordlist/ListOutput.h"
+#include "tools/wordlist/Reports.h"
 #include "tools/wordlist/TextEncoding.h"
 #include "tools/wordlist/WordListCheck.h"
 #include "tools/wordlist/WordListMaker.h"
@@ -12,8 +13,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <initializer_list>
 #include <new>
 #include <optional>
 #include <string>
@@ -27,16 +26,20 @@ using namespace tarvolin;
 constexpr int Failure = 1;
 constexpr int UsageError = 2;
 
+// The usage text and the manual page give the quote's bound in figures.
+static_assert(HeldLineBytes == 64, "say the new bound in the usage text and the manual page");
+
 const char* const Usage =
     "Usage: tarvolin-wordlist NAME INPUT... -o OUT.hwl [--force] [--fold]\n"
-    "                         [--min-length N] [--skip-names]\n"
+    "                         [--min-length N] [--skip-names] [--report-repeats]\n"
     "       tarvolin-wordlist --check FILE.hwl...\n"
     "\n"
     "Makes a Tarvolin word list named NAME from plain word files: one word per line,\n"
     "UTF-8 or Windows-1252, any line ends; blank lines and lines starting with # are\n"
     "skipped. Words are upper-cased; a word is kept when it holds only the letters\n"
-    "A to Z and at most 18 of them, and only the first time it comes. Every word left\n"
-    "out is reported with the reason. An existing OUT.hwl is replaced only with --force.\n"
+    "A to Z and at most 18 of them, and only the first time it comes. Every other word\n"
+    "left out is reported with the reason, quoted by its first 64 bytes at most; repeats\n"
+    "are only counted. An existing OUT.hwl is replaced only with --force.\n"
     "\n"
     "With --check, checks lists as the game reads and plays them: errors (exit status 1)\n"
     "for what would spoil a game, warnings for repeated and lower-case words.\n"
@@ -47,6 +50,7 @@ const char* const Usage =
     "                   UE, ß as SS, Æ and Œ as AE and OE, É as E, Ñ as N, Ç as C\n"
     "  --min-length N   skip words of fewer than N letters (1 to 18)\n"
     "  --skip-names     skip words that start with a capital letter, as names do\n"
+    "  --report-repeats report each repeated word with the line it repeats\n"
     "  --check          check the lists named\n"
     "  --help           show this text\n"
     "  --version        show the version\n";
@@ -64,51 +68,17 @@ bool PathTaken(const std::string& path)
     return System().LinkStat(path.c_str(), &info) == 0;
 }
 
-// "FILE:LINE: " and the rest, gathered on the stack and handed to the buffer in one
-// write: a list of millions of repeats prints millions of these.
-void ReportAtLine(std::string_view file, std::uint64_t line, std::initializer_list<std::string_view> rest)
+// True when one list has an error; an unreadable list has one. The errors are counted
+// in 64 bits, so that no number of them wraps round to none.
+bool CheckOne(const std::string& path)
 {
-    static char report[512];
-    char* out = report;
-    const auto put = [&](std::string_view piece) {
-        if (piece.size() > static_cast<std::size_t>(report + sizeof report - out)) {
-            // A report longer than the room goes out in pieces, the same bytes.
-            fwrite_unlocked(report, 1, static_cast<std::size_t>(out - report), stderr);
-            out = report;
-            if (piece.size() > sizeof report) {
-                fwrite_unlocked(piece.data(), 1, piece.size(), stderr);
-                return;
-            }
-        }
-        std::memcpy(out, piece.data(), piece.size());
-        out += piece.size();
-    };
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, line).ptr;
-    put(file);
-    put(":");
-    put({digits, static_cast<std::size_t>(end - digits)});
-    put(": ");
-    for (const std::string_view piece : rest) put(piece);
-    put("\n");
-    fwrite_unlocked(report, 1, static_cast<std::size_t>(out - report), stderr);
-}
-
-void ReportSkipped(const SkippedWord& skipped)
-{
-    ReportAtLine(skipped.file, skipped.line, {"skipped '", skipped.word, "': ", skipped.reason});
-}
-
-// Returns the number of errors found in one list; an unreadable list counts as one.
-int CheckOne(const std::string& path)
-{
-    int errors = 0;
+    std::uint64_t errors = 0;
     std::uint64_t warnings = 0;
     ListChecker checker([&](const ListFinding& finding) {
         const bool isError = finding.kind == ListFinding::Kind::Error;
         errors += isError;
         warnings += !isError;
-        ReportAtLine(path, finding.line, {isError ? "error: " : "warning: ", finding.text});
+        ReportAtLine(stderr, path, finding.line, {isError ? "error: " : "warning: ", finding.text});
     });
     try {
         InputFile list(path);
@@ -117,12 +87,12 @@ int CheckOne(const std::string& path)
         checker.Check(list);
     } catch (const IoError& error) {
         std::fprintf(stderr, "%s: error: %s\n", path.c_str(), error.what());
-        return 1;
+        return true;
     }
     std::fflush(stderr);
-    std::printf("%s: %d error%s, %llu warning%s\n", path.c_str(), errors, errors == 1 ? "" : "s",
-                static_cast<unsigned long long>(warnings), warnings == 1 ? "" : "s");
-    return errors;
+    std::printf("%s: %llu error%s, %llu warning%s\n", path.c_str(), static_cast<unsigned long long>(errors),
+                errors == 1 ? "" : "s", static_cast<unsigned long long>(warnings), warnings == 1 ? "" : "s");
+    return errors > 0;
 }
 
 int Check(const std::vector<std::string>& paths)
@@ -130,7 +100,8 @@ int Check(const std::vector<std::string>& paths)
     bool anyError = false;
     for (const std::string& path : paths) {
         try {
-            anyError = CheckOne(path) > 0 || anyError;
+            // Every list is checked, also after one with errors.
+            anyError = CheckOne(path) || anyError;
         } catch (const std::bad_alloc&) {
             ReportOutOfMemory(path, "is not checked");
             return Failure;
@@ -139,16 +110,19 @@ int Check(const std::vector<std::string>& paths)
     return anyError ? Failure : 0;
 }
 
-// Control characters would break the list's name line or the name of its high-score
-// file, and so would a slash.
-bool UsableName(const std::string& name)
+// Why the list can't have this name (in Windows-1252), or nothing when it can. The game
+// shows the name when the list is chosen, so it must hold something; control
+// characters would break the list's name line or the name of its high-score file, and
+// so would a slash.
+const char* NameProblem(const std::string& name)
 {
-    if (name.empty()) return false;
+    if (name.empty()) return "the list's name is empty; give the name the game is to show for the list";
     for (char c : name) {
         const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code == 0x7F || c == '/') return false;
+        if (code < 0x20 || code == 0x7F) return "the list's name holds a control character";
+        if (c == '/') return "the list's name holds a slash";
     }
-    return true;
+    return nullptr;
 }
 
 // The inputs' words into `maker`; false after reporting a file that cannot be read.
@@ -170,14 +144,15 @@ bool ReadInputs(const std::vector<std::string>& inputs, WordListMaker& maker)
 }
 
 int Make(const std::string& nameArgument, const std::vector<std::string>& inputs, const std::string& output,
-         bool force, const MakeOptions& options)
+         bool force, bool reportRepeats, const MakeOptions& options)
 {
     const auto name = Windows1252FromUtf8(nameArgument);
-    if (!name || !UsableName(*name)) {
-        std::fprintf(stderr,
-                     "tarvolin-wordlist: the name '%s' cannot be used: it must not be empty, hold a slash or a "
-                     "control character, or a character Windows-1252 lacks\n",
-                     nameArgument.c_str());
+    if (!name) {
+        std::fprintf(stderr, "tarvolin-wordlist: the list's name is not UTF-8 or holds a character Windows-1252 lacks\n");
+        return Failure;
+    }
+    if (const char* problem = NameProblem(*name)) {
+        std::fprintf(stderr, "tarvolin-wordlist: %s\n", problem);
         return Failure;
     }
     if (!force && PathTaken(output)) {
@@ -185,8 +160,17 @@ int Make(const std::string& nameArgument, const std::vector<std::string>& inputs
         return Failure;
     }
     try {
-        WordListMaker maker(options, ReportSkipped);
+        // Repeats are many in a dictionary of several spellings, and all alike: unless
+        // asked for one by one, one line counts them.
+        WordListMaker maker(options, [&](const SkippedWord& skipped) {
+            if (reportRepeats || !skipped.repeat) ReportSkipped(stderr, skipped);
+        });
         if (!ReadInputs(inputs, maker)) return Failure;
+        if (!reportRepeats && maker.repeatCount() > 0) {
+            const auto repeats = static_cast<unsigned long long>(maker.repeatCount());
+            std::fprintf(stderr, "tarvolin-wordlist: %llu repeated word%s skipped; --report-repeats lists %s\n", repeats,
+                         repeats == 1 ? "" : "s", repeats == 1 ? "it" : "each");
+        }
         if (maker.wordCount() == 0) {
             std::fprintf(stderr, "tarvolin-wordlist: no word can be played; %s is not written\n", output.c_str());
             return Failure;
@@ -242,6 +226,7 @@ int main(int argc, char* argv[])
     bool check = false;
     bool force = false;
     MakeOptions options;
+    bool reportRepeats = false;
     bool madeOption = false;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -262,6 +247,8 @@ int main(int argc, char* argv[])
             force = true;
         } else if (argument == "--fold") {
             options.fold = madeOption = true;
+        } else if (argument == "--report-repeats") {
+            reportRepeats = madeOption = true;
         } else if (argument == "--skip-names") {
             options.skipNames = madeOption = true;
         } else if (argument == "--min-length") {
@@ -281,10 +268,10 @@ int main(int argc, char* argv[])
     if (check) {
         if (positional.empty()) return Fail("--check needs at least one list");
         if (!output.empty() || force) return Fail("--check takes neither -o nor --force");
-        if (madeOption) return Fail("--check takes none of --fold, --min-length and --skip-names");
+        if (madeOption) return Fail("--check takes none of --fold, --min-length, --report-repeats and --skip-names");
         return Check(positional);
     }
     if (positional.size() < 2) return Fail("give a name and at least one word file");
     if (output.empty()) return Fail("give the list to write with -o");
-    return Make(positional.front(), {positional.begin() + 1, positional.end()}, output, force, options);
+    return Make(positional.front(), {positional.begin() + 1, positional.end()}, output, force, reportRepeats, options);
 }
