@@ -65,12 +65,10 @@ protected:
         state.WordListName = "Animals";
     }
 
-    // An entry for the next load to insert.
-    void Pending(std::int32_t rank, const std::string& name, const std::string& score = "1250",
-                 const std::string& guessed = "42")
+    // An entry for the next load to rank and insert.
+    void Pending(const std::string& name, const std::string& score = "1250", const std::string& guessed = "42")
     {
         state.PendingEntry = true;
-        state.EntryRank = rank;
         state.EntryName = name;
         state.EntryScore = score;
         state.EntryGuessed = guessed;
@@ -183,7 +181,7 @@ TEST_F(HighScoresTest, ShortFileLoadsEmptyCellsAndLongFileIsCutAtSave)
 TEST_F(HighScoresTest, ListsWithTheSameNameShareOneFile)
 {
     state.ChosenListPath = "/lists/one/animals.hwl";
-    Pending(1, "Ann", "1400", "45");
+    Pending("Ann", "1400", "45");
     LoadHighScores(state, table);
     Save();
 
@@ -200,7 +198,7 @@ TEST_F(HighScoresTest, ListsWithTheSameNameShareOneFile)
 TEST_F(HighScoresTest, EmptyListNameLoadsNothingAndSavesTheCellsToDotHsc)
 {
     state.WordListName = "";
-    Pending(1, "Ann");
+    Pending("Ann");
     LoadHighScores(state, table);
     EXPECT_EQ(state.HighScoreFileName, ".hsc");
     EXPECT_EQ(table, THighScoreTable{}) << "no default rows and no entry";
@@ -286,7 +284,7 @@ TEST(CleanPlayerNameTest, DropsLineBreakingCharactersOnly)
 TEST_F(HighScoresTest, TypedNameWithLineBreaksSavesWithoutThemAndEveryRowSurvives)
 {
     folder.Write("Animals.hsc", FileWithScores({"1900", "1800", "1700", "1600", "1500", "1400", "1300", "1200", "1100", "1000"}));
-    Pending(4, CleanPlayerName("Ann\r\nBob\x1a" "Cy\r"), "1650", "41");
+    Pending(CleanPlayerName("Ann\r\nBob\x1a" "Cy\r"), "1650", "41");
     LoadHighScores(state, table);
     Save();
 
@@ -328,7 +326,7 @@ TEST_F(HighScoresTest, LoadAndSaveUseTheStartDirectoryWhereverTheCurrentOneIs)
 
 TEST_F(HighScoresTest, PendingEntryIsInsertedOnLoadButNotWritten)
 {
-    Pending(1, "Ann");
+    Pending("Ann");
     for (const char* when : {"missing file", "existing file"}) {
         table = {};
         LoadHighScores(state, table);
@@ -415,7 +413,7 @@ public:
 TEST_F(HighScoresTest, PressingSaveAgainAfterASaveThatLandedWithAnErrorWritesTheEntryOnce)
 {
     folder.Write("Animals.hsc", FileWithScores({"1500", "1400", "1300", "1200", "1100", "1000", "900", "800", "700", "600"}));
-    Pending(3, "Ann", "1350");
+    Pending("Ann", "1350");
     LoadHighScores(state, table);
     const THighScoreTable withEntry = table;
     FailingFolderSync calls;
