@@ -43,8 +43,9 @@ THighScoreSaveResult SaveHighScores(const std::string& path, const THighScoreSav
     THighScoreTable onDisk;
     ReadHighScoreFile(path, onDisk);
     // The file as loaded, or already as this window would write it (a save of ours that
-    // landed before it reported an error): again nothing to keep.
-    if (onDisk == save.loaded.lines || onDisk == save.cells) return Written(path, save.cells);
+    // landed before it reported an error): again nothing to keep. Cells that are not the
+    // loaded table with the entry in its place may equal the file without holding the entry.
+    if (save.loaded.lines && (onDisk == *save.loaded.lines || onDisk == save.cells)) return Written(path, save.cells);
     if (!save.entry) return {HighScoreSaveOutcome::LeftAsAnotherGameSavedIt, onDisk};
     return Merged(path, *save.entry, onDisk);
 }

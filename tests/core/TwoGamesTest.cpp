@@ -419,9 +419,10 @@ std::vector<std::vector<int>> EveryOrderOfThreeSteps(int games)
 }
 
 // Games that each end a series with an entry, type the name and save, in every order of those
-// steps. Whatever the order, the file is always sorted, no row ever drops below what it held,
-// and each game's entry is either in the table its save wrote or that game was told it has no
-// high score, with every row then at or above its score.
+// steps. Whatever the order, the name is asked and the window opens only while the entry has a
+// place, the file is always sorted, no row ever drops below what it held, and each game's entry
+// is either in the table its save wrote or that game was told it has no high score, with every
+// row then at or above its score.
 void PlayEveryOrderAroundTheNamePrompts(const std::vector<Player>& players, const std::string& before,
                                         const std::string& after)
 {
@@ -451,7 +452,11 @@ void PlayEveryOrderAroundTheNamePrompts(const std::vector<Player>& players, cons
             if (step < 2) {
                 game.Send(step == 0 ? 'p' : 'n');
                 const char answer = game.Next();
-                if (answer == (step == 0 ? 'P' : 'O')) continue;
+                if (answer == (step == 0 ? 'P' : 'O')) {
+                    EXPECT_LT(std::stoi(RowsOf(folder.Read("One.hsc")).back().Score), ScoreOf(player))
+                        << context << (step == 0 ? "the name is asked" : "the window opens") << " only with a place";
+                    continue;
+                }
                 ASSERT_EQ(answer, 'D') << context;
                 seen = game.Rest();
             } else {
