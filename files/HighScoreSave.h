@@ -2,7 +2,6 @@
 // file since the window loaded it.
 #pragma once
 
-#include "files/FileFingerprint.h"
 #include "files/HighScores.h"
 
 #include <optional>
@@ -10,12 +9,20 @@
 
 namespace tarvolin {
 
+// What the high-score window knows of the file its cells came from.
+struct TLoadedHighScores {
+    // False while no list is named: no file was read, and a save writes the cells as they stand.
+    bool fromFile = false;
+    // The file's 30 lines as the window read them, one per cell, before any entry went in.
+    // Nothing while the cells are not that table with the entry in its place (a load that did
+    // not finish, or an entry that found no place): a save then keeps what is on disk.
+    std::optional<THighScoreTable> lines;
+};
+
 struct THighScoreSave {
     // What the window shows.
     THighScoreTable cells;
-    // What the file held when the window loaded it; nothing when it loaded no file, and
-    // then the cells are written as they stand.
-    std::optional<FileFingerprint> loaded;
+    TLoadedHighScores loaded;
     // Saving a new entry: the row the window inserted. Nothing when it was opened for viewing.
     std::optional<THighScoreRow> entry;
 };
@@ -30,9 +37,8 @@ enum class HighScoreSaveOutcome {
 
 struct THighScoreSaveResult {
     HighScoreSaveOutcome outcome;
-    // What the file holds now, and its fingerprint.
+    // What the file holds now.
     THighScoreTable table;
-    FileFingerprint fingerprint;
 };
 
 // Holding the folder lock across reading the file and replacing it: while the file holds what

@@ -7,6 +7,8 @@
 #include "files/IntegerText.h"
 #include "files/TextFile.h"
 
+#include <algorithm>
+
 namespace tarvolin {
 
 namespace {
@@ -38,11 +40,13 @@ std::string HighScoreFileNameFor(const std::string& listName)
 std::string CleanPlayerName(const std::string& name)
 {
     std::string cleaned;
-    cleaned.reserve(name.size());
+    cleaned.reserve(std::min(name.size(), DefaultLineLimit));
     for (char c : name) {
         // Each of these would end a line in the file and shift every later cell.
         if (c != '\r' && c != '\n' && c != '\x1a') cleaned += c;
     }
+    // The high-score window tells its own save from another game's by the cells it reads back.
+    cleaned.resize(std::min(cleaned.size(), DefaultLineLimit));
     return cleaned;
 }
 
@@ -67,34 +71,30 @@ std::vector<std::string> HighScoreLines(const THighScoreTable& table)
     return lines;
 }
 
-FileFingerprint ReadHighScoreFile(const std::string& path, THighScoreTable& table)
+void ReadHighScoreFile(const std::string& path, THighScoreTable& table)
 {
-    TextFileReader file(path, TextFileReader::Fingerprinting::Kept);
+    TextFileReader file(path);
     ParseHighScores(file.Lines(), table);
-    const FileFingerprint read = file.Fingerprint();
     file.Close();
-    return read;
 }
 
-FileFingerprint LoadHighScoreFile(const std::string& path, THighScoreTable& table)
+void LoadHighScoreFile(const std::string& path, THighScoreTable& table)
 {
     if (FileExists(path)) {
-        const FileFingerprint read = ReadHighScoreFile(path, table);
+        ReadHighScoreFile(path, table);
         // Tested again: a file that vanished while it was read is made anew.
-        if (FileExists(path)) return read;
+        if (FileExists(path)) return;
     }
     // Under the lock, so that a table another game saved in the meantime is read, not replaced.
     const FolderLock lock(ParentFolder(path));
     if (FileExists(path)) return ReadHighScoreFile(path, table);
     table.fill(DefaultHighScoreRow);
-    return WriteHighScoreFile(path, table);
+    WriteHighScoreFile(path, table);
 }
 
-FileFingerprint WriteHighScoreFile(const std::string& path, const THighScoreTable& table)
+void WriteHighScoreFile(const std::string& path, const THighScoreTable& table)
 {
-    const std::vector<std::string> lines = HighScoreLines(table);
-    WriteTextFile(path, lines);
-    return FingerprintOf(FormatLines(lines));
+    WriteTextFile(path, HighScoreLines(table));
 }
 
 int RankScore(const THighScoreTable& table, std::int32_t score)

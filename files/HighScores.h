@@ -1,7 +1,6 @@
 // The ten-place high-score table of a word list and its file "<list name>.hsc".
 #pragma once
 
-#include "files/FileFingerprint.h"
 #include "files/LineReader.h"
 
 #include <array>
@@ -34,7 +33,8 @@ constexpr std::size_t MaxFileNameLength = 255;
 // the name cut so that the whole fits in MaxFileNameLength bytes.
 std::string HighScoreFileNameFor(const std::string& listName);
 
-// A typed player name without the characters that would break the file's lines.
+// A typed player name without the characters that would break the file's lines, and no longer
+// than a line the reader takes, so that the saved name reads back exactly as it is held.
 std::string CleanPlayerName(const std::string& name);
 
 // Reads 30 lines into the cells row by row (Name, Score, Guessed), straight into the table,
@@ -43,14 +43,13 @@ void ParseHighScores(LineReader& lines, THighScoreTable& table);
 // The table's 30 lines in the same order.
 std::vector<std::string> HighScoreLines(const THighScoreTable& table);
 
-// Reads the file at `path` into the table and tells what the whole file held. Throws IoError.
-FileFingerprint ReadHighScoreFile(const std::string& path, THighScoreTable& table);
+// Reads the file at `path` into the table. Throws IoError.
+void ReadHighScoreFile(const std::string& path, THighScoreTable& table);
 // Loads the file at `path` into the table, or, when there is no such file, fills the table
-// with default rows and writes them as the file. Tells what the file held. Throws IoError.
-FileFingerprint LoadHighScoreFile(const std::string& path, THighScoreTable& table);
-// Writes the 30 cells to the file at `path` and tells what it now holds. The caller holds the
-// folder lock. Throws IoError.
-FileFingerprint WriteHighScoreFile(const std::string& path, const THighScoreTable& table);
+// with default rows and writes them as the file. Throws IoError.
+void LoadHighScoreFile(const std::string& path, THighScoreTable& table);
+// Writes the 30 cells to the file at `path`. The caller holds the folder lock. Throws IoError.
+void WriteHighScoreFile(const std::string& path, const THighScoreTable& table);
 
 // The best rank (1..10) whose stored score is strictly below `score`, or 0 for none.
 int RankScore(const THighScoreTable& table, std::int32_t score);

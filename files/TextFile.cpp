@@ -80,37 +80,18 @@ std::size_t ReadSome(int fd, char* buffer, std::size_t size, const std::string& 
 
 class TextFileReader::FileSource : public ByteSource {
 public:
-    FileSource(Descriptor file, std::string path, bool fingerprinted)
-        : file_(std::move(file)), path_(std::move(path))
-    {
-        if (fingerprinted) fingerprint_.emplace(FileFingerprint{.exists = true});
-    }
+    FileSource(Descriptor file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
 
-    std::size_t Read(char* buffer, std::size_t size) override
-    {
-        const std::size_t count = ReadSome(file_.get(), buffer, size, path_);
-        if (fingerprint_) fingerprint_->Add(buffer, count);
-        return count;
-    }
+    std::size_t Read(char* buffer, std::size_t size) override { return ReadSome(file_.get(), buffer, size, path_); }
     void Close() { file_.Close(path_); }
-    FileFingerprint Fingerprint()
-    {
-        char rest[16 * 1024];
-        while (Read(rest, sizeof rest) > 0) {}
-        return fingerprint_.value();
-    }
 
 private:
     Descriptor file_;
     std::string path_;
-    // Only for the files whose change matters: digesting every byte would slow the draw
-    // through a long list.
-    std::optional<FileFingerprint> fingerprint_;
 };
 
-TextFileReader::TextFileReader(const std::string& path, Fingerprinting fingerprinting)
-    : source_(std::make_unique<FileSource>(OpenRegularFile(path, O_RDONLY), path,
-                                           fingerprinting == Fingerprinting::Kept)),
+TextFileReader::TextFileReader(const std::string& path)
+    : source_(std::make_unique<FileSource>(OpenRegularFile(path, O_RDONLY), path)),
       lines_(std::make_unique<LineReader>(*source_))
 {
 }
@@ -120,11 +101,6 @@ TextFileReader::~TextFileReader() = default;
 void TextFileReader::Close()
 {
     source_->Close();
-}
-
-FileFingerprint TextFileReader::Fingerprint()
-{
-    return source_->Fingerprint();
 }
 
 namespace {

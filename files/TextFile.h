@@ -1,7 +1,6 @@
 // Text files on disk: a reader that closes on every path, and whole-file replacement.
 #pragma once
 
-#include "files/FileFingerprint.h"
 #include "files/LineReader.h"
 // RemoveLeftoverTemporaryFiles, for the start-up that clears what a cut-short save left.
 #include "files/TemporaryFile.h"
@@ -20,9 +19,7 @@ namespace tarvolin {
 // reader goes out of scope, also when an exception passes.
 class TextFileReader {
 public:
-    // Kept: every byte read is digested, so that Fingerprint() can tell what the file held.
-    enum class Fingerprinting { None, Kept };
-    explicit TextFileReader(const std::string& path, Fingerprinting fingerprinting = Fingerprinting::None);
+    explicit TextFileReader(const std::string& path);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
@@ -32,9 +29,6 @@ public:
     LineReader& Lines() { return *lines_; }
     void SkipLine() { lines_->SkipLine(); }
     void SkipLines(std::uint64_t count) { lines_->SkipLines(count); }
-    // What the whole file holds, the bytes not read yet included: reads on to its end.
-    // Only for a reader opened with Fingerprinting::Kept.
-    FileFingerprint Fingerprint();
     // Closes now and reports a failure to close; the destructor then does nothing.
     void Close();
 

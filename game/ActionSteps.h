@@ -12,7 +12,8 @@ namespace tarvolin {
 void DrawWord(TGameState& state, MainWindowOps& window);
 
 // Loads the current list's table from the start directory (creating the default file when
-// missing) and inserts the pending entry (Scores.cpp).
+// missing), and ranks the pending entry against it and inserts it; EntryRank is 0 when it
+// no longer earns a place (Scores.cpp).
 void LoadHighScores(TGameState& state, THighScoreTable& table);
 
 }  // namespace tarvolin

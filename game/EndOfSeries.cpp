@@ -22,11 +22,18 @@ void EndOfSeries(TGame& game)
     state.EntryRank = RankScore(game.table, state.Score);
     if (state.EntryRank != 0) {
         state.EntryName = CleanPlayerName(game.window.PromptName(ProgramTitle, PlayerText(GameWordings::EnterYourName), ""));
-        game.scores.SetButtonCaption(PlayerText(GameWordings::SaveAndClose));
+        // The prompt waits for the player while another game may save: the entry is ranked
+        // again against the table as it is now, where it may no longer earn a place.
         state.PendingEntry = true;
+        RunReportingErrors(game.window, [&] { LoadHighScores(state, game.table); });
+    }
+    if (state.EntryRank != 0) {
+        game.scores.SetButtonCaption(PlayerText(GameWordings::SaveAndClose));
         game.scores.Announce(News{.id = NewsId::HighScoreEntry, .score = state.Score, .rank = state.EntryRank});
         game.scores.ShowModally();
     } else {
+        // The name typed, if any, is dropped with the entry.
+        state.PendingEntry = false;
         game.window.ShowMessage(MessageKind::Information, MessageButtons::Ok, NoHighScoreText(state.Score));
     }
     ResetGame(state, game.window);

@@ -1,13 +1,12 @@
 // TGameState: the one record of all game state, alive for the whole program.
 #pragma once
 
-#include "files/FileFingerprint.h"
+#include "files/HighScoreSave.h"
 #include "game/BoundedString.h"
 #include "game/Random.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace tarvolin {
@@ -59,9 +58,9 @@ struct TGameState {
     std::string EntryName;
     std::string EntryScore;
     std::string EntryGuessed;
-    // What the high-score file held when the window last loaded it, so that its save can tell
-    // whether another game changed the file since; nothing while no list is named.
-    std::optional<FileFingerprint> LoadedHighScores;
+    // The high-score file's lines as the window last loaded them, so that its save can tell
+    // whether another game changed the file since.
+    TLoadedHighScores LoadedHighScores;
 
     // The main window's pictures.
     bool StagesLoaded = false;

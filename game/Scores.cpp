@@ -67,7 +67,7 @@ void SaveAndCloseClick(TGame& game)
             SaveHighScores(HighScorePath(state), {game.table, state.LoadedHighScores, EntryBeingSaved(state)});
         // The cells now hold what the file holds.
         game.table = saved.table;
-        if (state.LoadedHighScores) state.LoadedHighScores = saved.fingerprint;
+        if (state.LoadedHighScores.fromFile) state.LoadedHighScores.lines = saved.table;
         scores.Close();
         if (saved.outcome == HighScoreSaveOutcome::EntryNoLongerPlaced)
             game.window.ShowMessage(MessageKind::Information, MessageButtons::Ok,
@@ -79,15 +79,25 @@ void LoadHighScores(TGameState& state, THighScoreTable& table)
 {
     state.HighScoreFileName = HighScoreFileNameFor(state.WordListName);
     // Until the file is read again nothing is known of it, and a save keeps what is on disk.
-    state.LoadedHighScores = FileFingerprint{};
+    state.LoadedHighScores = {.fromFile = true, .lines = std::nullopt};
     ChangeDirectory(state.StartDir);
     // With no list named there is no file to read or create; a save writes the cells as they stand.
     if (state.WordListName.empty()) {
-        state.LoadedHighScores.reset();
+        state.LoadedHighScores = {};
         return;
     }
-    state.LoadedHighScores = LoadHighScoreFile(HighScorePath(state), table);
-    if (state.PendingEntry) InsertEntry(table, state.EntryRank, PendingRow(state));
+    LoadHighScoreFile(HighScorePath(state), table);
+    const THighScoreTable read = table;
+    if (state.PendingEntry) {
+        // Ranked against the table as it is now: another game may have saved since the series
+        // ended, and the place the entry had then may be out of order or gone.
+        state.EntryRank = RankScore(table, IntegerFromText(state.EntryScore));
+        // Without a place the cells are not a table with the entry in it; the save ranks it
+        // again against the file and tells the player when it finds none either.
+        if (state.EntryRank == 0) return;
+        InsertEntry(table, state.EntryRank, PendingRow(state));
+    }
+    state.LoadedHighScores.lines = read;
 }
 
 }  // namespace tarvolin

@@ -156,6 +156,55 @@ TEST_F(EndOfSeriesTest, RanksAgainstTheCurrentListsOwnTable)
     EXPECT_EQ(folder.Read("One.hsc").substr(0, 12), "\r\n4500\r\n50\r\n");
 }
 
+// Every row has a three-letter name, a four-digit score and a two-digit count, so each change
+// another game makes below keeps the file's length.
+TEST_F(EndOfSeriesTest, AnotherGamesSaveThatKeepsTheFilesLengthIsStillNoticedAndNothingOfItIsOverwritten)
+{
+    const std::string pros = Rows(8, "Pro", "5000", "50");
+    struct Case {
+        const char* name;
+        std::string before;
+        bool whilePrompted;  // the other save lands while the name prompt waits, or while the window is open
+        std::string otherSave;
+        std::string after;
+        bool toldNoHighScore;
+    };
+    const std::vector<Case> cases = {
+        {"the last place taken by a higher entry while the name is typed",
+         pros + Rows(1, "Pro", "5000", "50") + Rows(1, "Low", "1000", "10"), true,
+         pros + Rows(1, "Pro", "5000", "50") + Rows(1, "Cyd", "4600", "50"),
+         pros + Rows(1, "Pro", "5000", "50") + Rows(1, "Cyd", "4600", "50"), true},
+        {"a higher entry saved above the entry's place while the name is typed",
+         pros + Rows(1, "Ann", "4000", "40") + Rows(1, "Low", "1000", "10"), true,
+         pros + Rows(1, "Cyd", "4600", "50") + Rows(1, "Ann", "4000", "40"),
+         pros + Rows(1, "Cyd", "4600", "50") + Rows(1, "Zed", "4500", "50"), false},
+        {"two entries swapped while the window is open",
+         pros + Rows(1, "Ann", "4000", "40") + Rows(1, "Bob", "3000", "30"), false,
+         pros + Rows(1, "Bob", "4000", "40") + Rows(1, "Ann", "3000", "30"),
+         pros + Rows(1, "Zed", "4500", "50") + Rows(1, "Bob", "4000", "40"), false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.before.size(), c.otherSave.size()) << c.name;
+        folder.Write("One.hsc", c.before);
+        fake.window.messages.clear();
+        fake.scores.showings = 0;
+        fake.window.names = {"Zed"};
+        const auto otherGameSaves = [&] { folder.Write("One.hsc", c.otherSave); };
+        fake.window.onPrompt = c.whilePrompted ? std::function<void()>(otherGameSaves) : nullptr;
+        fake.scores.whileShown = {[&] {
+            if (!c.whilePrompted) otherGameSaves();
+            SaveAndCloseClick(fake.game);
+        }};
+        PlaySeries();
+        EXPECT_EQ(folder.Read("One.hsc"), c.after) << c.name;
+        EXPECT_EQ(fake.scores.showings, c.toldNoHighScore ? 0 : 1) << c.name;
+        EXPECT_EQ(MessageTexts().back(), c.toldNoHighScore ? "Score: 4500 ...You did not get a highscore"
+                                                           : "You went through 50 words! Last word was: A.")
+            << c.name;
+        EXPECT_TRUE(fake.window.errorReports.empty() && fake.scores.errorReports.empty()) << c.name;
+    }
+}
+
 TEST_F(EndOfSeriesTest, UnreadableTableIsReportedAndTheSeriesStillEnds)
 {
     std::filesystem::remove(folder.File("One.hsc"));

@@ -65,12 +65,10 @@ protected:
         state.WordListName = "Animals";
     }
 
-    // An entry for the next load to insert.
-    void Pending(std::int32_t rank, const std::string& name, const std::string& score = "1250",
-                 const std::string& guessed = "42")
+    // An entry for the next load to rank and insert.
+    void Pending(const std::string& name, const std::string& score = "1250", const std::string& guessed = "42")
     {
         state.PendingEntry = true;
-        state.EntryRank = rank;
         state.EntryName = name;
         state.EntryScore = score;
         state.EntryGuessed = guessed;
@@ -183,7 +181,7 @@ TEST_F(HighScoresTest, ShortFileLoadsEmptyCellsAndLongFileIsCutAtSave)
 TEST_F(HighScoresTest, ListsWithTheSameNameShareOneFile)
 {
     state.ChosenListPath = "/lists/one/animals.hwl";
-    Pending(1, "Ann", "1400", "45");
+    Pending("Ann", "1400", "45");
     LoadHighScores(state, table);
     Save();
 
@@ -200,7 +198,7 @@ TEST_F(HighScoresTest, ListsWithTheSameNameShareOneFile)
 TEST_F(HighScoresTest, EmptyListNameLoadsNothingAndSavesTheCellsToDotHsc)
 {
     state.WordListName = "";
-    Pending(1, "Ann");
+    Pending("Ann");
     LoadHighScores(state, table);
     EXPECT_EQ(state.HighScoreFileName, ".hsc");
     EXPECT_EQ(table, THighScoreTable{}) << "no default rows and no entry";
@@ -279,14 +277,16 @@ TEST(CleanPlayerNameTest, DropsLineBreakingCharactersOnly)
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Ann", "Ann"}, {"", ""}, {"An\rn", "Ann"}, {"An\nn", "Ann"}, {"\r\nAnn\r\n", "Ann"},
         {"An\x1an", "Ann"}, {"A n\tn \xe9", "A n\tn \xe9"},
+        {std::string(DefaultLineLimit, 'a') + "\r\n", std::string(DefaultLineLimit, 'a')},
+        {std::string(DefaultLineLimit + 3, 'a'), std::string(DefaultLineLimit, 'a')},
     };
-    for (const auto& [typed, kept] : cases) EXPECT_EQ(CleanPlayerName(typed), kept) << typed;
+    for (const auto& [typed, kept] : cases) EXPECT_EQ(CleanPlayerName(typed), kept) << typed.substr(0, 20);
 }
 
 TEST_F(HighScoresTest, TypedNameWithLineBreaksSavesWithoutThemAndEveryRowSurvives)
 {
     folder.Write("Animals.hsc", FileWithScores({"1900", "1800", "1700", "1600", "1500", "1400", "1300", "1200", "1100", "1000"}));
-    Pending(4, CleanPlayerName("Ann\r\nBob\x1a" "Cy\r"), "1650", "41");
+    Pending(CleanPlayerName("Ann\r\nBob\x1a" "Cy\r"), "1650", "41");
     LoadHighScores(state, table);
     Save();
 
@@ -328,7 +328,7 @@ TEST_F(HighScoresTest, LoadAndSaveUseTheStartDirectoryWhereverTheCurrentOneIs)
 
 TEST_F(HighScoresTest, PendingEntryIsInsertedOnLoadButNotWritten)
 {
-    Pending(1, "Ann");
+    Pending("Ann");
     for (const char* when : {"missing file", "existing file"}) {
         table = {};
         LoadHighScores(state, table);
@@ -414,18 +414,51 @@ public:
 
 TEST_F(HighScoresTest, PressingSaveAgainAfterASaveThatLandedWithAnErrorWritesTheEntryOnce)
 {
-    folder.Write("Animals.hsc", FileWithScores({"1500", "1400", "1300", "1200", "1100", "1000", "900", "800", "700", "600"}));
-    Pending(3, "Ann", "1350");
-    LoadHighScores(state, table);
-    const THighScoreTable withEntry = table;
-    FailingFolderSync calls;
-    {
-        ScopedSystemCalls scoped(calls);
-        EXPECT_EQ(Save(table), "I/O error 5.");
-        EXPECT_EQ(Save(table), "no error");
+    // The longest name a player can give reads back whole, so the save still knows it as its own.
+    for (const std::string& name : {std::string("Ann"), CleanPlayerName(std::string(DefaultLineLimit + 1, 'n'))}) {
+        folder.Write("Animals.hsc", FileWithScores({"1500", "1400", "1300", "1200", "1100", "1000", "900", "800", "700", "600"}));
+        Pending(name, "1350");
+        LoadHighScores(state, table);
+        const THighScoreTable withEntry = table;
+        FailingFolderSync calls;
+        {
+            ScopedSystemCalls scoped(calls);
+            EXPECT_EQ(Save(table), "I/O error 5.");
+            EXPECT_EQ(Save(table), "no error");
+        }
+        EXPECT_TRUE(calls.failed);
+        EXPECT_EQ(folder.Read("Animals.hsc"), FormatLines(HighScoreLines(withEntry))) << name.size();
     }
-    EXPECT_TRUE(calls.failed);
-    EXPECT_EQ(folder.Read("Animals.hsc"), FormatLines(HighScoreLines(withEntry)));
+}
+
+TEST_F(HighScoresTest, AnEntryThatFindsNoPlaceInTheTableTheWindowLoadsIsNotWrittenAndItsPlayerIsTold)
+{
+    // Another game saved between the series end and the window's showing.
+    const std::string full = FileWithScores({"1500", "1400", "1300", "1200", "1100", "1000", "1000", "1000", "1000", "1000"});
+    folder.Write("Animals.hsc", full);
+    Pending("Ann", "1000");
+    LoadHighScores(state, table);
+    EXPECT_EQ(state.EntryRank, 0);
+    EXPECT_EQ(ScoreColumn(table)[9], "1000") << "nothing inserted";
+    Save();
+    EXPECT_EQ(folder.Read("Animals.hsc"), full);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].text, "Score: 1000 ...You did not get a highscore");
+}
+
+TEST_F(HighScoresTest, AViewedWindowLeavesAChangeThatKeepsTheFilesLengthAsAnotherGameSavedIt)
+{
+    folder.Write("Animals.hsc", FileWithScores({"1500", "1400", "1300", "1200", "1100", "1000", "900", "800", "700", "600"}));
+    LoadHighScores(state, table);
+    // Two entries swapped, names and all.
+    const std::string swapped = FileWithScores({"1500", "1400", "1300", "1200", "1100", "1000", "900", "800", "700", "600"})
+                                    .replace(0, 14, "P2\r\n1500\r\n7\r\n")
+                                    .replace(14, 14, "P1\r\n1400\r\n7\r\n");
+    folder.Write("Animals.hsc", swapped);
+    Save();
+    EXPECT_EQ(folder.Read("Animals.hsc"), swapped);
+    EXPECT_EQ(table[0], (THighScoreRow{"P2", "1500", "7"})) << "the cells show what the file holds";
+    EXPECT_TRUE(window.messages.empty());
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ public:
     std::string PromptName(const PlayerText& caption, const PlayerText& prompt, const std::string& defaultText) override
     {
         prompts.push_back(caption.English() + "|" + prompt.English() + "|" + defaultText);
+        if (onPrompt) onPrompt();
         if (names.empty()) return defaultText;
         const auto name = names.front();
         names.pop_front();
@@ -113,6 +114,8 @@ public:
     std::deque<std::string> names;
     std::deque<std::string> chosenFiles;
     std::function<void()> onDialog;
+    // Run while the name prompt waits for the player, before it is answered.
+    std::function<void()> onPrompt;
 };
 
 // The high-score window: each showing runs the window's showing handler, as the real one does,

@@ -138,8 +138,8 @@ struct Scene {
         game.state.StartDir = folder.path();
         game.state.WordListName = "Animals";
         game.state.HighScoreFileName = "Animals.hsc";
-        game.state.LoadedHighScores = FingerprintOf(DefaultFile);
         game.table.fill(DefaultHighScoreRow);
+        game.state.LoadedHighScores = {.fromFile = true, .lines = game.table};
         game.table[0] = {"Ann", "4500", "50"};
     }
 };

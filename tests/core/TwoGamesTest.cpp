@@ -1,17 +1,22 @@
-// Two games started in one folder, each in a process of its own and each driven step by step,
-// so that every order of opening the high-score window, saving and closing can be played, and
-// one save can be held between its read and its rename while the other game saves.
+// Two or three games started in one folder, each in a process of its own and each driven step
+// by step, so that every order of ending a series, answering the name prompt, opening the
+// high-score window, saving and closing can be played, and one save can be held between its
+// read and its rename while the other game saves.
 #include "files/Settings.h"
 #include "files/SystemCalls.h"
 #include "game/Events.h"
 #include "game/Series.h"
+#include "game/Texts.h"
 #include "RecordingWindow.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,9 +111,11 @@ std::string Seen(const testing::FakeGame& game)
 }
 
 // The game's side of the conversation: each command byte runs one step and answers.
-//   'e' ends a series that earns an entry, 'v' presses Scores; both answer "O" once the
-//   window is open and wait there for 'f' (press the button) or 'h' (press it, holding the
-//   save before its rename until 'g'), then answer "D" and what the player saw, on one line.
+//   'e' ends a series, 'v' presses Scores; both answer "O" once the window is open and wait
+//   there for 'f' (press the button) or 'h' (press it, holding the save before its rename
+//   until 'g'), then answer "D" and what the player saw, on one line. 'p' ends a series as
+//   'e' does, but answers "P" at the name prompt and waits there for 'n' to type the name.
+//   A series end that opens no window answers "D" at once.
 //   'w' and 'x' write the settings (the latter held the same way), then answer "D".
 [[noreturn]] void RunGame(const std::string& folder, const Player& player, int in, int out)
 {
@@ -123,7 +130,7 @@ std::string Seen(const testing::FakeGame& game)
     Tell(out, "R");
     for (;;) {
         const char command = Await(in);
-        if (command == 'e' || command == 'v') {
+        if (command == 'e' || command == 'v' || command == 'p') {
             game.scores.whileShown.push_back([&] {
                 Tell(out, "O");
                 if (Await(in) == 'h') calls.holdBefore = ".hsc";
@@ -135,8 +142,17 @@ std::string Seen(const testing::FakeGame& game)
                 ScoresClick(game.game);
             } else {
                 game.window.names.push_back(player.name);
+                if (command == 'p') {
+                    game.window.onPrompt = [&] {
+                        Tell(out, "P");
+                        Await(in);
+                    };
+                }
                 PlaySeries(game, player.missesPerWord);
+                game.window.onPrompt = nullptr;
             }
+            // Left over when no window opened.
+            game.scores.whileShown.clear();
             Tell(out, "D" + Seen(game) + "\n");
         } else if (command == 'w' || command == 'x') {
             if (command == 'x') calls.holdBefore = ".ini";
@@ -224,6 +240,7 @@ void LayOutStartFolder(const TempFolder& folder)
 
 const Player Ann{"Ann", 0};  // 4500 points
 const Player Bob{"Bob", 1};  // 3500 points
+const Player Cy{"Cy", 2};    // 2500 points
 
 struct Step {
     int game;    // 0 or 1
@@ -352,6 +369,138 @@ TEST(TwoGamesTest, EqualScoresKeepTheEarlierSaveAboveAndAPushedOutEntryIsToldNot
         EXPECT_EQ(second.Finished(), c.secondSees) << c.name;
         EXPECT_EQ(folder.Read("One.hsc"), c.after) << c.name;
     }
+}
+
+// The points a player's series ends with.
+int ScoreOf(const Player& player)
+{
+    return 1000 + SeriesLength * (HitPoints + WinPoints - MissPoints * player.missesPerWord);
+}
+
+std::vector<THighScoreRow> RowsOf(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    std::vector<THighScoreRow> rows;
+    for (std::size_t i = 0; i + 2 < lines.size(); i += 3) rows.push_back({lines[i], lines[i + 1], lines[i + 2]});
+    return rows;
+}
+
+// The games whose turn each step is, in every order that keeps each game's own three steps in
+// order: the series end and the name typed, which only read the file, then the save. Two reads
+// next to each other play the same either way round, so only one way is kept: every run of
+// reads goes by game. Each order that can play differently is still there, once.
+std::vector<std::vector<int>> EveryOrderOfThreeSteps(int games)
+{
+    constexpr int Steps = 3;
+    std::vector<std::vector<int>> orders;
+    std::vector<int> order;
+    std::vector<int> taken(games, 0);
+    int lastReader = -1;  // the game whose read is the last step so far; -1 after a save
+    std::function<void()> extend = [&] {
+        if (order.size() == static_cast<std::size_t>(games * Steps)) orders.push_back(order);
+        for (int game = 0; game < games; ++game) {
+            if (taken[game] == Steps) continue;
+            const bool reads = taken[game] < Steps - 1;
+            if (reads && game < lastReader) continue;
+            const int before = lastReader;
+            lastReader = reads ? game : -1;
+            ++taken[game];
+            order.push_back(game);
+            extend();
+            order.pop_back();
+            --taken[game];
+            lastReader = before;
+        }
+    };
+    extend();
+    return orders;
+}
+
+// Games that each end a series with an entry, type the name and save, in every order of those
+// steps. Whatever the order, the name is asked and the window opens only while the entry has a
+// place, the file is always sorted, no row ever drops below what it held, and each game's entry
+// is either in the table its save wrote or that game was told it has no high score, with every
+// row then at or above its score.
+void PlayEveryOrderAroundTheNamePrompts(const std::vector<Player>& players, const std::string& before,
+                                        const std::string& after)
+{
+    const int count = static_cast<int>(players.size());
+    const auto orders = EveryOrderOfThreeSteps(count);
+    EXPECT_EQ(orders.size(), count == 2 ? 6u : 108u) << "the orders that play differently";
+    for (const auto& order : orders) {
+        TempFolder folder;
+        LayOutStartFolder(folder);
+        folder.Write("One.hsc", before);
+        std::vector<std::unique_ptr<GameProcess>> games;
+        for (const auto& player : players) {
+            games.push_back(std::make_unique<GameProcess>(folder, player));
+            ASSERT_TRUE(games.back()->started());
+        }
+        std::string context;
+        std::vector<int> stepsTaken(count, 0);
+        std::vector<bool> finished(count, false);
+        std::vector<THighScoreRow> rows = RowsOf(before);
+        for (const int g : order) {
+            const int step = stepsTaken[g]++;
+            if (finished[g]) continue;
+            const Player& player = players[g];
+            GameProcess& game = *games[g];
+            context += player.name + (step == 0 ? " ends a series, " : step == 1 ? " types the name, " : " saves, ");
+            std::string seen;
+            if (step < 2) {
+                game.Send(step == 0 ? 'p' : 'n');
+                const char answer = game.Next();
+                if (answer == (step == 0 ? 'P' : 'O')) {
+                    EXPECT_LT(std::stoi(RowsOf(folder.Read("One.hsc")).back().Score), ScoreOf(player))
+                        << context << (step == 0 ? "the name is asked" : "the window opens") << " only with a place";
+                    continue;
+                }
+                ASSERT_EQ(answer, 'D') << context;
+                seen = game.Rest();
+            } else {
+                game.Send('f');
+                seen = game.Finished();
+            }
+            finished[g] = true;
+
+            const std::vector<THighScoreRow> now = RowsOf(folder.Read("One.hsc"));
+            ASSERT_EQ(now.size(), 10u) << context;
+            for (std::size_t i = 0; i < now.size(); ++i) {
+                EXPECT_GE(std::stoi(now[i].Score), std::stoi(rows[i].Score)) << context << "row " << i + 1 << " fell";
+                if (i > 0) {
+                    EXPECT_GE(std::stoi(now[i - 1].Score), std::stoi(now[i].Score)) << context << "row " << i + 1;
+                }
+            }
+            rows = now;
+            const THighScoreRow entry{player.name, std::to_string(ScoreOf(player)), "50"};
+            const bool inFile = std::find(rows.begin(), rows.end(), entry) != rows.end();
+            if (seen == "nothing") {
+                EXPECT_TRUE(inFile) << context << player.name << "'s save holds the entry";
+            } else {
+                EXPECT_EQ(seen, "message: " + NoHighScoreText(ScoreOf(player)).English() + "; ") << context;
+                EXPECT_FALSE(inFile) << context;
+                EXPECT_GE(std::stoi(rows.back().Score), ScoreOf(player)) << context << player.name << " had a place";
+            }
+        }
+        for (int g = 0; g < count; ++g) EXPECT_TRUE(finished[g]) << context << players[g].name << " never finished";
+        EXPECT_EQ(folder.Read("One.hsc"), after) << context;
+    }
+}
+
+TEST(TwoGamesTest, EveryOrderOfTwoGamesAroundTheNamePromptKeepsTheTableSortedAndEachEntryPlacedOrTold)
+{
+    // One place left: Ann's entry always takes it, and Bob's either loses it to her or is never written.
+    PlayEveryOrderAroundTheNamePrompts({Ann, Bob}, Rows(9, "Pro", "5000") + Rows(1, "Nobody", "1000", "0"),
+                                       Rows(9, "Pro", "5000") + Rows(1, "Ann", "4500"));
+}
+
+TEST(TwoGamesTest, EveryOrderOfThreeGamesAroundTheNamePromptsKeepsTheTableSortedAndEachEntryPlacedOrTold)
+{
+    // Two places for three entries: Cy's, the lowest, is pushed out or told.
+    PlayEveryOrderAroundTheNamePrompts({Ann, Bob, Cy}, Rows(8, "Pro", "5000") + Rows(2, "Nobody", "1000", "0"),
+                                       Rows(8, "Pro", "5000") + Rows(1, "Ann", "4500") + Rows(1, "Bob", "3500"));
 }
 
 TEST(TwoGamesTest, SettingsWrittenByTwoGamesAreWholeAndTheLastWriterWins)

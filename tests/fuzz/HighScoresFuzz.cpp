@@ -62,12 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int rank = RankScore(game.table, score);
     FUZZ_CHECK(rank == ReferenceRank(expected, score));
-    game.state.PendingEntry = true;
-    game.state.EntryRank = rank;
+    // A series end opens the window only for an entry with a place.
+    game.state.PendingEntry = rank > 0;
     game.state.EntryName = CleanPlayerName(typedName);
     game.state.EntryScore = std::to_string(score);
     game.state.EntryGuessed = "7";
     LoadHighScores(game.state, game.table);
+    FUZZ_CHECK(!game.state.PendingEntry || game.state.EntryRank == rank);
     if (rank > 0) {
         std::rotate(expected.begin() + (rank - 1), expected.end() - 1, expected.end());
         expected[rank - 1] = {game.state.EntryName, game.state.EntryScore, "7"};
