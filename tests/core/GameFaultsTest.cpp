@@ -7,6 +7,7 @@
 #include "game/Events.h"
 #include "game/Series.h"
 #include "ChildProcess.h"
+#include "FaultySystemCalls.h"
 #include "RecordingWindow.h"
 #include "TempFolder.h"
 
@@ -212,6 +213,71 @@ TEST(GameFaultsTest, EachFaultShowsItsTextAndChangesNoFile)
             startAfter.erase(table);
         EXPECT_EQ(startAfter, startBefore) << c.name;
         EXPECT_EQ(Snapshot(scene.lists), listsBefore) << c.name;
+    }
+}
+
+TEST(GameFaultsTest, AListChosenWhenTheSettingsCannotBeWrittenIsReportedAndTheSeriesPlaysOn)
+{
+    const struct {
+        const char* name;
+        std::function<void(Scene&)> fault;
+        ChildSettings child;
+        bool fullDisk;
+        const char* error;
+    } cases[] = {
+        {"a read-only start folder with no settings file yet",
+         [](Scene& s) {
+             std::filesystem::remove(s.start.File("Tarvolin.ini"));
+             chmod(s.start.path().c_str(), 0555);
+         },
+         {.asOrdinaryUser = true}, false, "File access denied"},
+        {"a read-only settings file", [](Scene& s) { chmod(s.start.File("Tarvolin.ini").c_str(), 0444); },
+         {.asOrdinaryUser = true}, false, "File access denied"},
+        {"a full disk", [](Scene&) {}, {.asOrdinaryUser = true}, true, "I/O error 28"},
+        {"a file-size limit smaller than the settings", [](Scene&) {},
+         {.asOrdinaryUser = true, .fileSizeLimit = 10}, false, "I/O error 27"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        testing::CurrentDirectoryGuard cwd;
+        chmod(scene.start.path().c_str(), 0777);
+        chmod(scene.lists.path().c_str(), 0777);
+        scene.lists.Write("Cat.hwl", "Cat\r\nHWL\r\n1\r\nCAT\r\n");
+        scene.lists.Write("Fruit.hwl", "Fruit\r\nHWL\r\n1\r\nFIG\r\n");
+        scene.Settings(scene.lists.File("Cat.hwl"), "1");
+        // Writable by the child, whichever user it runs as, unless the fault says otherwise.
+        chmod(scene.start.File("Tarvolin.ini").c_str(), 0666);
+        scene.StartGame();
+        FakeGame& game = scene.game;
+        // One word won, and the next one open with a letter found: 1000 + 110, then + 20.
+        scene.Go();
+        for (char letter : {'C', 'A', 'T', 'X'}) LetterClick(game.game, letter);
+        scene.Go();
+        LetterClick(game.game, 'C');
+        ASSERT_EQ(game.state.Score, 1130);
+        c.fault(scene);
+        const auto startBefore = Snapshot(scene.start);
+
+        const std::string seen = testing::RunInChild([&] {
+            testing::FaultySystemCalls fullDisk(1, testing::Fault::NoSpace);
+            std::optional<ScopedSystemCalls> seam;
+            if (c.fullDisk) seam.emplace(fullDisk);
+            scene.Choose(scene.lists.File("Fruit.hwl"));
+            seam.reset();
+            std::string shown = scene.Seen() + " | " + game.window.caption(Caption::Score) + ", " +
+                                game.window.caption(Caption::Statistics) + ", " + game.window.caption(Caption::Word);
+            if (game.window.lettersEnabled) shown += ", letters enabled";
+            // The open word is still there to be won.
+            LetterClick(game.game, 'A');
+            LetterClick(game.game, 'T');
+            return shown + " | then " + game.window.caption(Caption::Score) + ", " +
+                   game.window.caption(Caption::Statistics);
+        }, c.child);
+        EXPECT_EQ(seen, "list 'Cat' | message: Are you sure you want load a new wordlist and restart game? | message: "
+                        "Unable to open " + scene.lists.File("Fruit.hwl") + "\n\rError was " + c.error +
+                        " | Score: 1130, 1/1 guessed, C**, letters enabled | then Score: 1220, 2/2 guessed");
+        EXPECT_EQ(Snapshot(scene.start), startBefore) << "the settings file is as it was";
     }
 }
 

@@ -347,6 +347,85 @@ TEST_F(RulesTest, EveryNewGameClearsTheGallowsAtOnceNotAtTheNextGo)
     }
 }
 
+TEST_F(RulesTest, AWordWonAfterALostOneCountsAsWonWhateverCameBetween)
+{
+    const struct {
+        const char* between;
+        int scoreBeforeTheLoss;
+        std::function<void()> afterTheLoss;
+        int scoreBeforeTheWin;
+        int played;
+    } cases[] = {
+        {"nothing", StartScore, [] {}, 750, 1},
+        {"New confirmed with a word half played", StartScore, [&] {
+             Go("DOG");
+             Click("DB");
+             NewGameClick(fake.game);
+         }, StartScore, 0},
+        {"the restart below zero", 30, [] {}, StartScore, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.between);
+        Restart();
+        state.Score = c.scoreBeforeTheLoss;
+        PlayWord(false);
+        c.afterTheLoss();
+        ASSERT_EQ(state.Score, c.scoreBeforeTheWin);
+
+        // Letters clicked with no word open, as the buttons still allow after a word's end.
+        const auto newsBefore = window.news.size();
+        window.guessedLetters.clear();
+        Click("CATZ");
+        EXPECT_EQ(state.Score, c.scoreBeforeTheWin) << "a click after the word's end scores nothing";
+        EXPECT_EQ(state.WordsPlayed, c.played);
+        EXPECT_TRUE(window.guessedLetters.empty());
+        EXPECT_EQ(window.news.size(), newsBefore) << "and has no news";
+
+        PlayWord(true);
+        const int won = c.scoreBeforeTheWin + 3 * HitPoints + WinPoints;
+        EXPECT_EQ(state.Score, won);
+        EXPECT_EQ(window.caption(Caption::Score), "Score: " + std::to_string(won));
+        EXPECT_EQ(state.WordsGuessed, 1);
+        EXPECT_EQ(state.WordsPlayed, c.played + 1);
+        EXPECT_EQ(window.caption(Caption::Statistics), "1/" + std::to_string(c.played + 1) + " guessed");
+        EXPECT_EQ(window.caption(Caption::Word), "CAT");
+        EXPECT_EQ(window.news.back(), (News{.id = NewsId::WordWon, .letter = 'T', .score = won, .wordsGuessed = 1,
+                                            .wordsPlayed = c.played + 1}));
+    }
+}
+
+TEST_F(RulesTest, EveryNewSeriesEmptiesTheGaugeAtOnceNotAtTheEndOfTheNextWord)
+{
+    const struct {
+        const char* what;
+        std::function<void()> newSeries;
+    } cases[] = {
+        {"New confirmed", [&] { NewGameClick(fake.game); }},
+        {"a new list chosen", [&] {
+             window.chosenFiles = {folder.File("list.hwl")};
+             WordlistClick(fake.game);
+         }},
+        {"the restart below zero", [&] {
+             state.Score = 30;
+             PlayWord(false);
+             ASSERT_EQ(window.messages.back().gauge, 50) << "the lost word was counted before the restart";
+         }},
+        {"the end of the series", [&] {
+             for (int i = 1; i < SeriesLength; ++i) PlayWord(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        window.messages.clear();
+        PlayWord(true);
+        ASSERT_EQ(window.gauge, 100);
+        c.newSeries();
+        ASSERT_EQ(state.WordsPlayed, 0) << "a new series has begun";
+        EXPECT_EQ(window.gauge, 0);
+    }
+}
+
 TEST_F(RulesTest, GoOpensAWordAndLoadsThePicturesOnce)
 {
     Go("cat");
