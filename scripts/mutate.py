@@ -256,12 +256,13 @@ class Scratch:
         sync_tree(self.tree, self.files)
         configure = ['cmake', '-S', self.tree, '-B', self.build, '-DCMAKE_BUILD_TYPE=RelWithDebInfo']
         configure += shlex.split(self.options.cmake_flags)
-        if run_logged(configure, ROOT, log, BUILD_TIMEOUT) != 0 or self.make(log) != 0:
+        # The copies are built one after the other, so each may take every job.
+        if run_logged(configure, ROOT, log, BUILD_TIMEOUT) != 0 or self.make(log, self.options.jobs) != 0:
             raise RunBroken(f'the tree does not build without a slip; see {log}')
         self.check_clean('the first build')
 
-    def make(self, log):
-        return run_logged(['cmake', '--build', self.build, '-j', str(self.options.copy_jobs)], ROOT, log, BUILD_TIMEOUT)
+    def make(self, log, jobs):
+        return run_logged(['cmake', '--build', self.build, '-j', str(jobs)], ROOT, log, BUILD_TIMEOUT)
 
     def suite(self, log):
         """The suite's verdict and the tests that failed."""
@@ -286,7 +287,8 @@ class Scratch:
         now = tree_state(self.tree)
         changed = sorted(name for name in set(now) | set(self.clean) if now.get(name) != self.clean.get(name))
         if changed:
-            raise RunBroken(f'the scratch tree {self.tree} is not clean after {after}: ' + ', '.join(changed[:10]))
+            raise RunBroken(f'the scratch tree {self.tree} is not clean after {after}: ' + ', '.join(changed[:10])
+                            + ' (the next run copies the tree afresh)')
 
     def run_slip(self, slip):
         log = os.path.join(self.options.logs, f'{slip.area}-{slip.number}.log')
@@ -296,7 +298,7 @@ class Scratch:
         mode, original = self.files[os.path.normpath(slip.path)]
         try:
             write_file(full, original.replace(slip.text, slip.replacement, 1), mode)
-            if self.make(log) != 0:
+            if self.make(log, self.options.copy_jobs) != 0:
                 verdict, failed = DOES_NOT_BUILD, []
             else:
                 verdict, failed = self.suite(log)
