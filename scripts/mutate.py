@@ -9,6 +9,7 @@
 #                  [--jobs N] [--parallel N] [--timeout SECONDS] [--cmake-flags FLAGS]
 import argparse
 import concurrent.futures
+import fcntl
 import hashlib
 import os
 import queue
@@ -381,6 +382,12 @@ def main():
     options.work = os.path.join(ROOT, options.work)
     options.logs = os.path.join(options.work, 'logs')
     os.makedirs(options.logs, exist_ok=True)
+    # Two runs in one folder would build and patch the same copies under each other.
+    lock = open(os.path.join(options.work, 'lock'), 'w')
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        raise RunBroken(f'another run is using {options.work}')
     results_file = os.path.join(options.work, 'results.txt')
     if not slips:
         message = 'No slips to run: tests/mutants/ holds no area file with a slip in it.'
