@@ -410,7 +410,7 @@ def main():
           f'{os.path.relpath(options.work, ROOT)}/', flush=True)
 
     started = time.monotonic()
-    for index, scratch in enumerate(scratches):
+    for index, scratch in enumerate(scratches if runnable else []):
         log = os.path.join(options.logs, f'prepare-{index + 1}.log')
         open(log, 'w').close()
         print(f'building {os.path.relpath(scratch.tree, ROOT)} (log: {os.path.relpath(log, ROOT)})', flush=True)
