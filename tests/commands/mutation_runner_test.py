@@ -26,7 +26,9 @@ add_test(NAME NullScript COMMAND sh ${CMAKE_SOURCE_DIR}/null.sh)
     'sum.sh': '# Adds two and three: 2 and 3.\necho $((2 + 3))\n',
     'null.sh': 'exit 0\n',
 }
-MOUNTED_NULL = '! grep -q " /dev/null " /proc/self/mountinfo || exit 1; exit 0'
+# Fails where /dev/null is a mount point more often than here, the test itself perhaps running
+# inside a namespace of the runner already.
+MOUNTED_NULL = '[ "$(grep -c " /dev/null " /proc/self/mountinfo)" -gt "$NULL_MOUNTS_OUTSIDE" ] && exit 1; exit 0'
 SLIPS = [
     '# One slip of each outcome.',
     'sum.sh\t2 + 3\t2 - 3\tThe sum is wrong.',
@@ -43,6 +45,11 @@ SLIPS = [
 MOUNTED_NULL_VERDICT = 'killed' if os.geteuid() == 0 else 'survived'
 VERDICTS = ['killed', 'survived', 'equivalent', 'killed (does not build)', 'stale', 'stale', 'killed (timeout)',
             MOUNTED_NULL_VERDICT]
+
+def null_mounts():
+    with open('/proc/self/mountinfo') as f:
+        return str(sum(1 for line in f if ' /dev/null ' in line))
+
 
 # "killed (does not build)  sums:5  sum.sh  Nothing: it does not build."
 REPORT_LINE = re.compile(r'^(\S.*?) {2,}(\S+) {2,}(\S+) {2,}(.*)$')
@@ -70,7 +77,7 @@ class MutationRunnerTest(unittest.TestCase):
             f.write('\n'.join(slips) + '\n')
         return subprocess.run([sys.executable, os.path.join(self.project, 'scripts', 'mutate.py'), '--work', self.work,
                                '--mutants', self.slips, '--jobs', '2', '--timeout', '3', *options],
-                              capture_output=True, text=True)
+                              capture_output=True, text=True, env=dict(os.environ, NULL_MOUNTS_OUTSIDE=null_mounts()))
 
     def verdicts(self, output):
         """The verdict and the area:line of each slip's line of the report."""
