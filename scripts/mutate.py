@@ -221,14 +221,33 @@ def check_namespace():
                         f'and that could not be made here: {probe.stderr.strip()}')
 
 
+# The builds and suites running now, so that an interrupted run can end them at once and put
+# the slips' files back, instead of waiting for each to finish.
+running, running_lock, stopping = set(), threading.Lock(), threading.Event()
+
+
+def end_running():
+    with running_lock:
+        stopping.set()
+        for process in running:
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+
+
 def run_logged(command, cwd, log, timeout, env=None):
     """Runs a command in a process group of its own, its output appended to the log; returns
     its exit status, or None when it ran out of time (then the whole group is ended)."""
     with open(log, 'ab') as out:
         out.write(('$ ' + shlex.join(command) + '\n').encode())
         out.flush()
-        process = subprocess.Popen(command, cwd=cwd, stdout=out, stderr=subprocess.STDOUT, env=env,
-                                   stdin=subprocess.DEVNULL, start_new_session=True)
+        with running_lock:
+            if stopping.is_set():
+                return -1
+            process = subprocess.Popen(command, cwd=cwd, stdout=out, stderr=subprocess.STDOUT, env=env,
+                                       stdin=subprocess.DEVNULL, start_new_session=True)
+            running.add(process)
         try:
             return process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -236,6 +255,14 @@ def run_logged(command, cwd, log, timeout, env=None):
             process.wait()
             out.write(f'\n*** ended after {timeout} s\n'.encode())
             return None
+        except BaseException:
+            # Interrupted while waiting: the command is in a session of its own, so it would run on.
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+            raise
+        finally:
+            with running_lock:
+                running.discard(process)
 
 
 # A line of ctest's closing list of failed tests: "  12 - Name (Failed)".
@@ -458,6 +485,7 @@ def main():
         except BaseException:
             for future in futures.values():
                 future.cancel()
+            end_running()
             raise
 
         show('')
@@ -488,7 +516,14 @@ def main():
     return 0
 
 
+def interrupted(signal_number, frame):
+    raise KeyboardInterrupt
+
+
 if __name__ == '__main__':
+    # An interrupt or a polite kill ends the builds and suites running and puts the slips' files back.
+    signal.signal(signal.SIGINT, interrupted)
+    signal.signal(signal.SIGTERM, interrupted)
     try:
         sys.exit(main())
     except RunBroken as error:
