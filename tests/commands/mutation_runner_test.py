@@ -46,6 +46,7 @@ MOUNTED_NULL_VERDICT = 'killed' if os.geteuid() == 0 else 'survived'
 VERDICTS = ['killed', 'survived', 'equivalent', 'killed (does not build)', 'stale', 'stale', 'killed (timeout)',
             MOUNTED_NULL_VERDICT]
 
+
 def null_mounts():
     with open('/proc/self/mountinfo') as f:
         return str(sum(1 for line in f if ' /dev/null ' in line))
