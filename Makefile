@@ -16,24 +16,29 @@ DESTDIR ?=
 FUZZ_BUILD := build-fuzz
 COVERAGE_BUILD := build-coverage
 SANITIZE_BUILD := build-sanitize
+MUTATE_BUILD := build-mutate
 # `make package` builds in a copy of the tree inside $(BUILD); `make check-reproducible` twice here.
 REPRODUCIBLE_BUILD := $(BUILD)/reproducible
 # Seconds each fuzz target runs in `make fuzz`; they run at once, one core each.
 FUZZ_SECONDS ?= 180
 # Events the soak test plays in `make soak` (`make test` plays a few thousand).
 SOAK_EVENTS ?= 200000
+# `make mutate`: the slips run at once, each in a scratch copy of its own (JOBS cores shared
+# among them), and the seconds a suite run may take before the slip counts as killed (timeout).
+MUTATE_JOBS ?= 3
+MUTATE_TIMEOUT ?= 300
 # Sanitizer reports stop the run; the suppressions name only Qt's and the system's leaks.
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench install package check-reproducible clean fuzz fuzz-coverage sanitize soak
+.PHONY: all deps configure build run test bench install package check-reproducible clean fuzz fuzz-coverage sanitize soak mutate
 
 all: build
 
 # The packages to install: a target's own group reaches `deps` through its prerequisites.
 NEEDS := run
-test sanitize soak bench: NEEDS := test
+test sanitize soak bench mutate: NEEDS := test
 fuzz fuzz-coverage: NEEDS := fuzz
 deps:
 	@scripts/install-deps.sh $(NEEDS)
@@ -80,6 +85,14 @@ soak: build
 bench: build
 	@tests/bench/run-bench.sh $(BUILD)
 
+# Each one-line slip of tests/mutants/<area>.txt put into a scratch copy of the tree in turn,
+# built and tested there: killed or survived, by area and in all, also in $(MUTATE_BUILD)/results.txt.
+# AREA=files, MUTANTS=FILE... or MUTANT=files:12 (area and line) runs fewer.
+mutate: deps
+	@scripts/mutate.py --work $(MUTATE_BUILD) --jobs $(JOBS) --parallel $(MUTATE_JOBS) --timeout $(MUTATE_TIMEOUT) \
+		$(if $(AREA),--area '$(AREA)') $(if $(MUTANTS),--mutants $(MUTANTS)) $(if $(MUTANT),--only '$(MUTANT)') \
+		--cmake-flags '$(CMAKE_FLAGS)'
+
 install: build
 	@case "$(PREFIX)" in /*) ;; *) echo "PREFIX must be an absolute path, such as \$$HOME/.local"; exit 2 ;; esac
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
@@ -96,4 +109,4 @@ check-reproducible:
 	scripts/check-reproducible.sh $(REPRODUCIBLE_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) $(SANITIZE_BUILD) $(MUTATE_BUILD)
