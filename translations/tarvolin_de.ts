@@ -407,6 +407,11 @@
         <translation>Deine Punktzahl von %1 erreicht Platz %2 der Bestenliste.</translation>
     </message>
     <message>
+        <source>The high-score table is empty.</source>
+        <translatorcomment>spoken by the high-score window&apos;s button when no place of the table is filled</translatorcomment>
+        <translation>Die Bestenliste ist leer.</translation>
+    </message>
+    <message>
         <source>Letters used: %1.</source>
         <translatorcomment>spoken description of the word panel; %1 the letters guessed in this word, joined by &quot;, &quot;</translatorcomment>
         <translation>Verwendete Buchstaben: %1.</translation>

@@ -407,6 +407,11 @@
         <translation>Tu puntuación de %1 ocupa el puesto %2 de los récords.</translation>
     </message>
     <message>
+        <source>The high-score table is empty.</source>
+        <translatorcomment>spoken by the high-score window&apos;s button when no place of the table is filled</translatorcomment>
+        <translation>La tabla de récords está vacía.</translation>
+    </message>
+    <message>
         <source>Letters used: %1.</source>
         <translatorcomment>spoken description of the word panel; %1 the letters guessed in this word, joined by &quot;, &quot;</translatorcomment>
         <translation>Letras usadas: %1.</translation>

@@ -407,6 +407,11 @@
         <translation>Votre score de %1 prend la place %2 des meilleurs scores.</translation>
     </message>
     <message>
+        <source>The high-score table is empty.</source>
+        <translatorcomment>spoken by the high-score window&apos;s button when no place of the table is filled</translatorcomment>
+        <translation>Le tableau des meilleurs scores est vide.</translation>
+    </message>
+    <message>
         <source>Letters used: %1.</source>
         <translatorcomment>spoken description of the word panel; %1 the letters guessed in this word, joined by &quot;, &quot;</translatorcomment>
         <translation>Lettres utilisées&#xa0;: %1.</translation>

@@ -407,6 +407,11 @@
         <translation>Il tuo punteggio di %1 occupa il posto %2 in classifica.</translation>
     </message>
     <message>
+        <source>The high-score table is empty.</source>
+        <translatorcomment>spoken by the high-score window&apos;s button when no place of the table is filled</translatorcomment>
+        <translation>La classifica è vuota.</translation>
+    </message>
+    <message>
         <source>Letters used: %1.</source>
         <translatorcomment>spoken description of the word panel; %1 the letters guessed in this word, joined by &quot;, &quot;</translatorcomment>
         <translation>Lettere usate: %1.</translation>

@@ -407,6 +407,11 @@
         <translation>Je score van %1 staat op plaats %2 in de highscores.</translation>
     </message>
     <message>
+        <source>The high-score table is empty.</source>
+        <translatorcomment>spoken by the high-score window&apos;s button when no place of the table is filled</translatorcomment>
+        <translation>De tabel met highscores is leeg.</translation>
+    </message>
+    <message>
         <source>Letters used: %1.</source>
         <translatorcomment>spoken description of the word panel; %1 the letters guessed in this word, joined by &quot;, &quot;</translatorcomment>
         <translation>Gebruikte letters: %1.</translation>
