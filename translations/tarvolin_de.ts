@@ -302,6 +302,16 @@
         <translation>Die Hilfedatei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
+        <source>The help file %1 is too large to show: it may hold at most %2 KB.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the largest size allowed in KB (1024)</translatorcomment>
+        <translation>Die Hilfedatei %1 ist zu groß, um sie anzuzeigen: Sie darf höchstens %2 KB umfassen.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the deepest nesting of HTML elements allowed (256)</translatorcomment>
+        <translation>Die Hilfedatei %1 ist zu tief verschachtelt, um sie anzuzeigen: Ihr HTML darf höchstens %2 Ebenen tief verschachtelt sein.</translation>
+    </message>
+    <message>
         <source>not used</source>
         <translatorcomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</translatorcomment>
         <translation>nicht verwendet</translation>

@@ -302,6 +302,16 @@
         <translation>Impossible de lire le fichier d&apos;aide %1.</translation>
     </message>
     <message>
+        <source>The help file %1 is too large to show: it may hold at most %2 KB.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the largest size allowed in KB (1024)</translatorcomment>
+        <translation>Le fichier d&apos;aide %1 est trop volumineux pour être affiché&#xa0;: il ne doit pas dépasser %2&#xa0;Ko.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the deepest nesting of HTML elements allowed (256)</translatorcomment>
+        <translation>Le fichier d&apos;aide %1 est trop profondément imbriqué pour être affiché&#xa0;: son HTML ne doit pas dépasser %2&#xa0;niveaux d&apos;imbrication.</translation>
+    </message>
+    <message>
         <source>not used</source>
         <translatorcomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</translatorcomment>
         <translation>non utilisée</translation>
