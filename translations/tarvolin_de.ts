@@ -302,6 +302,16 @@
         <translation>Die Hilfedatei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
+        <source>The help file %1 is too large to show: it may hold at most %2 KB.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the largest size allowed in KB (1024)</translatorcomment>
+        <translation>Die Hilfedatei %1 ist zu groß, um sie anzuzeigen: Sie darf höchstens %2 KB umfassen.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the deepest nesting of HTML elements allowed (256)</translatorcomment>
+        <translation>Die Hilfedatei %1 ist zu tief verschachtelt, um sie anzuzeigen: Ihr HTML darf höchstens %2 Ebenen tief verschachtelt sein.</translation>
+    </message>
+    <message>
         <source>not used</source>
         <translatorcomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</translatorcomment>
         <translation>nicht verwendet</translation>
@@ -405,6 +415,11 @@
         <source>Your score of %1 takes place %2 in the high scores.</source>
         <translatorcomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1..10</translatorcomment>
         <translation>Deine Punktzahl von %1 erreicht Platz %2 der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>The high-score table is empty.</source>
+        <translatorcomment>spoken by the high-score window&apos;s button when no place of the table is filled</translatorcomment>
+        <translation>Die Bestenliste ist leer.</translation>
     </message>
     <message>
         <source>Letters used: %1.</source>

@@ -302,6 +302,16 @@
         <translation>No se puede leer el archivo de ayuda %1.</translation>
     </message>
     <message>
+        <source>The help file %1 is too large to show: it may hold at most %2 KB.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the largest size allowed in KB (1024)</translatorcomment>
+        <translation>El archivo de ayuda %1 es demasiado grande para mostrarlo: puede ocupar como máximo %2 KB.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the deepest nesting of HTML elements allowed (256)</translatorcomment>
+        <translation>El archivo de ayuda %1 está anidado a demasiada profundidad para mostrarlo: su HTML puede tener como máximo %2 niveles de anidamiento.</translation>
+    </message>
+    <message>
         <source>not used</source>
         <translatorcomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</translatorcomment>
         <translation>sin usar</translation>
@@ -405,6 +415,11 @@
         <source>Your score of %1 takes place %2 in the high scores.</source>
         <translatorcomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1..10</translatorcomment>
         <translation>Tu puntuación de %1 ocupa el puesto %2 de los récords.</translation>
+    </message>
+    <message>
+        <source>The high-score table is empty.</source>
+        <translatorcomment>spoken by the high-score window&apos;s button when no place of the table is filled</translatorcomment>
+        <translation>La tabla de récords está vacía.</translation>
     </message>
     <message>
         <source>Letters used: %1.</source>

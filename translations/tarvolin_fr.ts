@@ -302,6 +302,16 @@
         <translation>Impossible de lire le fichier d&apos;aide %1.</translation>
     </message>
     <message>
+        <source>The help file %1 is too large to show: it may hold at most %2 KB.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the largest size allowed in KB (1024)</translatorcomment>
+        <translation>Le fichier d&apos;aide %1 est trop volumineux pour être affiché&#xa0;: il ne doit pas dépasser %2&#xa0;Ko.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the deepest nesting of HTML elements allowed (256)</translatorcomment>
+        <translation>Le fichier d&apos;aide %1 est trop profondément imbriqué pour être affiché&#xa0;: son HTML ne doit pas dépasser %2&#xa0;niveaux d&apos;imbrication.</translation>
+    </message>
+    <message>
         <source>not used</source>
         <translatorcomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</translatorcomment>
         <translation>non utilisée</translation>
@@ -405,6 +415,11 @@
         <source>Your score of %1 takes place %2 in the high scores.</source>
         <translatorcomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1..10</translatorcomment>
         <translation>Votre score de %1 prend la place %2 des meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>The high-score table is empty.</source>
+        <translatorcomment>spoken by the high-score window&apos;s button when no place of the table is filled</translatorcomment>
+        <translation>Le tableau des meilleurs scores est vide.</translation>
     </message>
     <message>
         <source>Letters used: %1.</source>

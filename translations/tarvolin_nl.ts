@@ -302,6 +302,16 @@
         <translation>Het helpbestand %1 kan niet worden gelezen.</translation>
     </message>
     <message>
+        <source>The help file %1 is too large to show: it may hold at most %2 KB.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the largest size allowed in KB (1024)</translatorcomment>
+        <translation>Het helpbestand %1 is te groot om te tonen: het mag hoogstens %2 kB groot zijn.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.</source>
+        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the deepest nesting of HTML elements allowed (256)</translatorcomment>
+        <translation>Het helpbestand %1 is te diep genest om te tonen: de HTML mag hoogstens %2 niveaus diep genest zijn.</translation>
+    </message>
+    <message>
         <source>not used</source>
         <translatorcomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</translatorcomment>
         <translation>niet gebruikt</translation>
@@ -405,6 +415,11 @@
         <source>Your score of %1 takes place %2 in the high scores.</source>
         <translatorcomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1..10</translatorcomment>
         <translation>Je score van %1 staat op plaats %2 in de highscores.</translation>
+    </message>
+    <message>
+        <source>The high-score table is empty.</source>
+        <translatorcomment>spoken by the high-score window&apos;s button when no place of the table is filled</translatorcomment>
+        <translation>De tabel met highscores is leeg.</translation>
     </message>
     <message>
         <source>Letters used: %1.</source>

@@ -66,6 +66,19 @@ QString UsedLettersText(const std::vector<std::pair<char, bool>>& guesses)
     return PlayerTexts::tr("Letters used: %1.").arg(letters.join(QStringLiteral(", ")));
 }
 
+QString SpokenTable(const std::vector<QStringList>& rows)
+{
+    QStringList spoken;
+    for (const QStringList& row : rows) {
+        const QStringList cells = row.mid(1);
+        // An empty place on the grid reads as nothing at all, not as a run of commas.
+        if (cells.join(QString()).isEmpty()) continue;
+        spoken << row.value(0) + u' ' + cells.join(QStringLiteral(", ")) + u'.';
+    }
+    if (spoken.isEmpty()) return PlayerTexts::tr("The high-score table is empty.");
+    return spoken.join(u' ');
+}
+
 QString SpokenNews(const News& news)
 {
     switch (news.id) {

@@ -24,7 +24,8 @@ bool IsWildcard(const QString& name)
 // The dialog's file list, reached from the keyboard, only marks its first row as current: with a
 // single file the arrows move nowhere, a screen reader never names it and Enter chooses nothing.
 // Once the list has the focus, its current row is made current anew and selected: spoken as the
-// focused row, and chosen by Enter.
+// focused row, and chosen by Enter. A list with no current row gets its first; a folder still
+// being read when the focus arrives gets it as its first rows come.
 class SelectCurrentFileOnFocus final : public QObject {
 public:
     using QObject::QObject;
@@ -35,19 +36,40 @@ protected:
         if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
             // After the focus has arrived: a row made current before it is not spoken.
             if (auto* view = qobject_cast<QAbstractItemView*>(watched))
-                QMetaObject::invokeMethod(view, [view] { SelectCurrentRow(*view); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(view, [view] { SelectCurrentRowOrAwaitIt(*view); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    static bool HasRows(const QAbstractItemView& view)
+    {
+        return view.model() && view.model()->rowCount(view.rootIndex()) > 0;
+    }
+
+    static void SelectCurrentRowOrAwaitIt(QAbstractItemView& view)
+    {
+        if (!view.model()) return;
+        if (HasRows(view)) {
+            SelectCurrentRow(view);
+            return;
+        }
+        // The dialog reads a folder in the background. The wait ends with the first rows of the
+        // folder shown; by then the list may have lost the focus, and is then left as it is.
+        auto* wait = new QObject(&view);
+        connect(view.model(), &QAbstractItemModel::rowsInserted, wait, [&view, wait](const QModelIndex& parent) {
+            if (parent != view.rootIndex()) return;
+            wait->deleteLater();
+            SelectCurrentRow(view);
+        });
+    }
+
     static void SelectCurrentRow(QAbstractItemView& view)
     {
         QItemSelectionModel* selection = view.selectionModel();
-        if (!view.hasFocus() || !selection || selection->hasSelection() || !view.model()) return;
+        if (!view.hasFocus() || !selection || selection->hasSelection() || !HasRows(view)) return;
         QModelIndex row = view.currentIndex();
         if (!row.isValid()) row = view.model()->index(0, 0, view.rootIndex());
-        if (!row.isValid()) return;
         // The view tells a screen reader of its focused row only when the current row changes.
         selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

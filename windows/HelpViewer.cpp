@@ -2,6 +2,7 @@
 #include "windows/HelpViewer.h"
 
 #include "windows/Dialogs.h"
+#include "windows/HelpFile.h"
 #include "windows/Translation.h"
 
 #include <QCoreApplication>
@@ -93,6 +94,23 @@ QString InstalledDataFolder()
 
 namespace {
 
+// Why the help file at `path` is not shown, in the player's language.
+QString HelpFileProblemText(HelpFileProblem problem, const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (problem) {
+    case HelpFileProblem::TooLarge:
+        return PlayerTexts::tr("The help file %1 is too large to show: it may hold at most %2 KB.")
+            .arg(shown, QString::number(HelpFileMaxBytes / 1024));
+    case HelpFileProblem::TooDeep:
+        return PlayerTexts::tr("The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.")
+            .arg(shown, QString::number(HelpFileMaxNesting));
+    case HelpFileProblem::Unreadable:
+    case HelpFileProblem::None: break;
+    }
+    return PlayerTexts::tr("Cannot read the help file %1.").arg(shown);
+}
+
 // "Tarvolin.HLP" in German is "Tarvolin.de.HLP".
 QString HelpFileIn(const QString& helpFile, const QString& language)
 {
@@ -135,13 +153,15 @@ void ShowHelpTopic(QWidget* parent, DialogProvider& dialogs, QPointer<THelpViewe
     }
     // Read before any window exists, so an unreadable file never leaves an empty viewer.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        dialogs.Message(parent, MessageKind::Error, MessageButtons::Ok,
-                        PlayerTexts::tr("Cannot read the help file %1.").arg(QDir::toNativeSeparators(path)));
+    // Unbuffered, so nothing past what is asked for is read.
+    const HelpFileText help =
+        file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? ReadHelpFile(file) : HelpFileText{{}, HelpFileProblem::Unreadable};
+    file.close();
+    if (help.problem != HelpFileProblem::None) {
+        dialogs.Message(parent, MessageKind::Error, MessageButtons::Ok, HelpFileProblemText(help.problem, path));
         return;
     }
-    const QString html = QString::fromUtf8(file.readAll());
-    file.close();
+    const QString html = QString::fromUtf8(help.html);
     if (!viewer) viewer = new THelpViewer(parent);
     viewer->setDocument(path, html);
     viewer->showTopic(topic);

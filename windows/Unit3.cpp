@@ -24,17 +24,16 @@ namespace {
 constexpr int GridColumns = 4;
 constexpr int GridRows = HighScoreRows + 1;
 
-// The table row by row as the grid shows it, "1. Player, 4500, 50."; rows with no cells are left out.
-QString SpokenRows(const TStringGrid& grid)
+// The table row by row as the grid shows it, each row its rank label and its cells.
+std::vector<QStringList> ShownRows(const TStringGrid& grid)
 {
-    QStringList rows;
+    std::vector<QStringList> rows;
     for (int row = 1; row < grid.rowCount(); ++row) {
         QStringList cells;
-        for (int column = 1; column < grid.columnCount(); ++column) cells << grid.cell(column, row);
-        if (cells.join(QString()).isEmpty()) continue;
-        rows << grid.cell(0, row) + u' ' + cells.join(QStringLiteral(", ")) + u'.';
+        for (int column = 0; column < grid.columnCount(); ++column) cells << grid.cell(column, row);
+        rows.push_back(cells);
     }
-    return rows.join(u' ');
+    return rows;
 }
 
 }  // namespace
@@ -101,7 +100,7 @@ void TForm3::Announce(const News& news)
 
 void TForm3::describeButton()
 {
-    const QString rows = SpokenRows(*ui_->StringGrid1);
+    const QString rows = SpokenTable(ShownRows(*ui_->StringGrid1));
     ui_->Button1->setAccessibleDescription(news_.isEmpty() ? rows : news_ + u' ' + rows);
 }
 

@@ -10,5 +10,6 @@ printf '%-52s %10s %10s %-4s %6s  %-20s %s\n' Figure Value Floor Unit Ratio Targ
 "$bench/tarvolin_first_go_bench" "$list"
 "$bench/tarvolin_draw_bench"
 "$bench/tarvolin_highscore_bench"
+"$bench/tarvolin_help_bench" "$(dirname "$0")/../../resources/help/Tarvolin.HLP"
 # The word-list maker is built unless the tools are turned off.
 if [ -x "$build/tarvolin-wordlist" ]; then "$bench/tarvolin_wordlist_bench" "$build/tarvolin-wordlist"; fi

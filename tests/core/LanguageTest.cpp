@@ -36,6 +36,8 @@ TEST(LanguageTest, TheLocaleEnvironmentChoosesAsGettextDoes)
         {"an English locale", {{"LANG", "en_GB.UTF-8"}}, ""},
         {"a German locale", {{"LANG", "de_DE.UTF-8"}}, "de"},
         {"an Austrian locale with a modifier", {{"LANG", "de_AT.UTF-8@euro"}}, "de"},
+        {"a language with a modifier and no territory", {{"LANG", "de@euro"}}, "de"},
+        {"a language with an encoding and no territory", {{"LANG", "fr.UTF-8"}}, "fr"},
         {"a French locale", {{"LANG", "fr_FR.UTF-8"}}, "fr"},
         {"Spanish", {{"LANG", "es_ES.UTF-8"}}, "es"},
         {"Italian", {{"LANG", "it_IT.UTF-8"}}, "it"},

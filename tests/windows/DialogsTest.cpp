@@ -108,6 +108,15 @@ protected:
         QTest::keyClick(wordlist_, Qt::Key_Space);
     }
 
+    // The dialog's file list or its detailed view, whichever it shows.
+    static QAbstractItemView* FileList(QFileDialog& dialog)
+    {
+        for (auto* view : dialog.findChildren<QAbstractItemView*>()) {
+            if (view->isVisible() && (view->objectName() == "listView" || view->objectName() == "treeView")) return view;
+        }
+        return nullptr;
+    }
+
     // The main window's state once a list has been chosen, and where the keyboard is.
     void ExpectAnimalsChosenAndTheFocusBackOnWordlist()
     {
@@ -176,6 +185,60 @@ TEST_F(ChoosingAListFromTheKeyboard, EnterInTheFileListChoosesTheOnlyFileAfterTa
     });
     EXPECT_EQ(selectedWhenFocused, "animals.hwl");
     ExpectAnimalsChosenAndTheFocusBackOnWordlist();
+}
+
+TEST_F(ChoosingAListFromTheKeyboard, AFileListFocusedWithNoCurrentRowHasEnterChooseTheFileItThenNames)
+{
+    const struct {
+        const char* when;
+        const char* folder;  // one of its own, never read before
+        bool folderRead;
+    } ways[] = {{"the folder is read before the list takes the focus", "read", true},
+                {"the folder is still being read as the list takes the focus", "reading", false}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.when);
+        // Each list is named as its file, so the title shows which file was chosen.
+        folder_.Write(way.folder + std::string("/fish.hwl"), "fish\r\nHWL\r\n1\r\nEEL\r\n");
+        folder_.Write(way.folder + std::string("/owls.hwl"), "owls\r\nHWL\r\n1\r\nOWL\r\n");
+        QDir::setCurrent(QString::fromStdString(folder_.path()));
+        state_.NoWordList = true;  // each choice as the first: no question before the dialog
+        QString named;
+        PressWordlist([&](QFileDialog& dialog) {
+            QAbstractItemView* files = FileList(dialog);
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(files && name);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) > 0; }));
+            // A visit to the list, then back to the name field to enter the folder: the list is
+            // left with no current row, and Qt gives none to a list that has had one.
+            files->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            name->setFocus(Qt::BacktabFocusReason);
+            name->clear();
+            QTest::keyClicks(name, QString::fromLatin1(way.folder));
+            QTest::keyClick(name, Qt::Key_Return);
+            ASSERT_EQ(QFileInfo(dialog.directory().path()).fileName(), way.folder);
+            ASSERT_FALSE(files->currentIndex().isValid());
+            if (way.folderRead) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 2; }));
+                files->setFocus(Qt::TabFocusReason);
+            } else {
+                // The folder's rows come only through the event loop: the list handles its
+                // focus before any of them.
+                files->setFocus(Qt::TabFocusReason);
+                QCoreApplication::sendPostedEvents(files, QEvent::MetaCall);
+                ASSERT_EQ(files->model()->rowCount(files->rootIndex()), 0);
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return files->selectionModel()->hasSelection(); }));
+            // What a screen reader names is the focused row, the current one.
+            named = files->currentIndex().data().toString();
+            EXPECT_EQ(files->selectionModel()->selectedRows().value(0), files->currentIndex())
+                << "the selected row is the focused one";
+            QTest::keyClick(files, Qt::Key_Return);
+        });
+        ASSERT_FALSE(named.isEmpty());
+        EXPECT_EQ(window_->windowTitle(), "Tarvolin v1.01 - " + QFileInfo(named).completeBaseName());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Finding the help file, showing it at its topic in the one viewer, and a missing file.
 #include "windows/HelpViewer.h"
 
+#include "windows/HelpFile.h"
+#include "windows/Translation.h"
+
 #include "tests/core/TempFolder.h"
 #include "tests/windows/ScriptedDialogs.h"
 
@@ -176,6 +179,42 @@ TEST_F(HelpViewerTest, AnUnreadableFileGivesAMessageAndNoWindow)
         return dialogs.messages[0].text.toStdString() + (shown ? " (viewer shown)" : "");
     });
     EXPECT_EQ(outcome, "Cannot read the help file " + folder_.File(kHelpName.toStdString()) + ".");
+}
+
+TEST_F(HelpViewerTest, AHelpFileTooLargeOrTooDeeplyNestedGivesAMessageInThePlayersLanguageAndNoWindow)
+{
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { LoadTranslations(""); }
+    } englishAfterwards;
+    const std::string path = folder_.File(kHelpName.toStdString());
+    const struct {
+        const char* what;
+        std::string html;
+        const char* language;
+        std::string message;
+    } cases[] = {
+        {"one byte over the bound", "<html><body>" + std::string(HelpFileMaxBytes + 1 - 12, 'x'), "",
+         "The help file " + path + " is too large to show: it may hold at most 1024 KB."},
+        {"200,000 nested divisions", [] {
+             std::string deep;
+             for (int i = 0; i < 200000; ++i) deep += "<div>";
+             return deep;
+         }(),
+         "", "The help file " + path + " is too deeply nested to show: its HTML may nest at most 256 levels."},
+        {"too large, in German", std::string(HelpFileMaxBytes + 1, ' '), "de",
+         "Die Hilfedatei " + path + " ist zu groß, um sie anzuzeigen: Sie darf höchstens 1024 KB umfassen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadTranslations(c.language);
+        folder_.Write(kHelpName.toStdString(), c.html);
+        testing::ScriptedDialogs dialogs;
+        Show(dialogs, kHelpName);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
+        EXPECT_EQ(dialogs.messages[0].text.toStdString(), c.message);
+        EXPECT_TRUE(!viewer_.data() || !viewer_.data()->isVisible());
+    }
 }
 
 TEST_F(HelpViewerTest, OpensAtTheTopicAndIsReusedOnTheNextRequest)

@@ -2,6 +2,9 @@
 #include "windows/MessageBox.h"
 #include "windows/Translation.h"
 #include "windows/NamePrompt.h"
+#include "files/Errors.h"
+#include "game/Language.h"
+#include "game/Wordings.h"
 
 #include "tests/windows/ModalDriver.h"
 
@@ -154,6 +157,32 @@ TEST(MessageBox, TextIsPlainAndLongTextWraps)
     const int lineHeight = box.fontMetrics().height();
     EXPECT_LE(box.width(), 700);
     EXPECT_GT(box.findChild<QLabel*>(QStringLiteral("messageText"))->height(), 3 * lineHeight);
+}
+
+TEST(MessageBox, TheUnableToOpenBoxShowsItsTwoLinesWithNoBlankLineBetween)
+{
+    // The rules break this line with LF then CR; in every language and every font that is one
+    // break.
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { LoadTranslations(""); }
+    } englishAfterwards;
+    const PlayerText unable(GameWordings::UnableToOpen, {std::string("/home/ann/lists/animals.hwl"),
+                                                         PlayerText(FileErrorWordings::FileNotFound)});
+    std::vector<std::string> languages{""};
+    for (const char* language : TranslatedLanguages) languages.emplace_back(language);
+    for (const std::string& language : languages) {
+        SCOPED_TRACE(language);
+        LoadTranslations(language);
+        TMessageBox box(nullptr, MessageKind::Error, MessageButtons::Ok, Translated(unable));
+        box.show();
+        auto* label = box.findChild<QLabel*>(QStringLiteral("messageText"));
+        ASSERT_NE(label, nullptr);
+        const QStringList lines = label->text().split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << label->text().toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("animals.hwl")) && !lines[1].isEmpty()) << label->text().toStdString();
+        // What is drawn: two lines of the label's font, not three.
+        EXPECT_LT(label->height(), 3 * label->fontMetrics().lineSpacing()) << label->text().toStdString();
+    }
 }
 
 TEST(ErrorReportBox, IsCaptionedTarvolinWithOneOkAndAStopIcon)

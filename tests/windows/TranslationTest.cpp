@@ -7,8 +7,13 @@
 #include "windows/Panel.h"
 #include "windows/Translation.h"
 
+#include <QAction>
+#include <QDialogButtonBox>
 #include <QFontMetricsF>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 
 #include <map>
@@ -114,6 +119,62 @@ TEST_F(TranslationTest, TheScreenReaderHearsThePlayersLanguage)
     // The description names the key, G, whatever letters the caption shows.
     EXPECT_EQ(button("Start")->accessibleDescription(), "Klicke hier, um zu beginnen, Taste G");
     EXPECT_EQ(letter('A')->accessibleName(), "Buchstabe A");
+}
+
+// What Qt's own translation says for a language; English (the empty code) has none.
+struct QtTextsCase {
+    const char* language;
+    QString open;
+    QString cancel;
+    QString paste;
+};
+
+// The texts Qt draws itself: the file dialog's buttons and a line edit's context menu, as the
+// game makes them after loading `language`.
+struct QtTexts {
+    QString open;
+    QString cancel;
+    QStringList contextMenu;
+};
+
+QtTexts QtTextsShown()
+{
+    QtTexts shown;
+    WhenModalOpens([&shown](QWidget* modal) {
+        if (auto* buttons = modal->findChild<QDialogButtonBox*>()) {
+            if (QPushButton* open = buttons->button(QDialogButtonBox::Open)) shown.open = open->text();
+            if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) shown.cancel = cancel->text();
+        }
+        static_cast<QDialog*>(modal)->reject();
+    });
+    SystemDialogs().OpenFile(nullptr, {QStringLiteral("Hangman Word List (*.hwl)"), QStringLiteral("hwl"), QString()});
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator()) shown.contextMenu << action->text();
+    return shown;
+}
+
+TEST_F(TranslationTest, InATranslatedGameTheFileDialogItsButtonsAndQtsOwnMenusAreInThatLanguage)
+{
+    const std::vector<QtTextsCase> cases = {
+        {"", "&Open", "Cancel", "&Paste"},
+        {"de", "&Öffnen", "Abbrechen", "Einf&ügen"},
+        {"fr", "&Ouvrir", "Annuler", "Co&ller"},
+        {"es", "&Abrir", "Cancelar", "&Pegar"},
+        {"it", "&Apri", "Annulla", "&Incolla"},
+        {"nl", "&Openen", "Annuleren", "P&lakken"},
+    };
+    for (const QtTextsCase& c : cases) {
+        SCOPED_TRACE(c.language);
+        LoadTranslations(c.language);
+        QtTexts shown = QtTextsShown();
+        EXPECT_EQ(shown.open, c.open);
+        EXPECT_EQ(shown.cancel, c.cancel);
+        // Each entry is its text, a tab and its shortcut.
+        const QStringList entries = shown.contextMenu.replaceInStrings(QRegularExpression(QStringLiteral("\t.*")), QString());
+        EXPECT_TRUE(entries.contains(c.paste)) << entries.join(QStringLiteral(" / ")).toStdString();
+    }
 }
 
 // Whether the button's caption, without its '&', fits inside the button's frame and margins,

@@ -193,6 +193,30 @@ TEST_F(HighScoreWindowTest, EnterPressesTheFocusedButtonAndEscapeClosesWithoutSa
     }
 }
 
+TEST_F(HighScoreWindowTest, ViewingATableWithEmptyRowsAScreenReaderHearsNoRunOfCommasForThem)
+{
+    // What the program, started afresh, reads when Scores shows the table: the grid takes no
+    // focus, so its button, which has it, reads the table.
+    const auto spokenTable = [this] {
+        StartProgram();
+        QString spoken;
+        dialogs.modalSteps.push_back([&](QDialog& dialog) {
+            spoken = ButtonOf(dialog, "Button1")->accessibleDescription();
+            dialog.reject();
+        });
+        window->Button27Click();
+        return spoken.toStdString();
+    };
+    // With no list every place is blank: the table is said to be empty, not left unsaid.
+    EXPECT_EQ(spokenTable(), "The high-score table is empty.");
+
+    // Two places taken and the rest blank, as a hand-edited file may hold.
+    folder.Write("Animals.hsc", Rows({{"Ann", "1500", "40"}, {"", "", ""}, {"Bob", "1200", "33"}}) +
+                                    Rows(std::vector<std::array<std::string, 3>>(7, {"", "", ""})));
+    state.WordListName = "Animals";
+    EXPECT_EQ(spokenTable(), "1. Ann, 1500, 40. 3. Bob, 1200, 33.");
+}
+
 // A whole series through the real windows: a list of one word, Go! and the letter fifty times.
 // The other ways a series ends are played against fake windows in the core tests.
 class SeriesTest : public HighScoreWindowTest {
