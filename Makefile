@@ -70,11 +70,11 @@ fuzz: deps
 fuzz-coverage: deps
 	@cmake -S . -B $(COVERAGE_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLIN_FUZZ=ON -DTARVOLIN_COVERAGE=ON >/dev/null
 	@cmake --build $(COVERAGE_BUILD) -j $(JOBS)
-	scripts/fuzz-coverage.sh $(COVERAGE_BUILD) $(FUZZ_BUILD)/corpus
+	devtools/fuzz-coverage.sh $(COVERAGE_BUILD) $(FUZZ_BUILD)/corpus
 
 # The random play through the real main window, much longer than in `make test`.
 soak: build
-	cd $(BUILD) && SOAK_EVENTS=$(SOAK_EVENTS) QT_QPA_PLATFORM=offscreen tests/tarvolin_window_tests --gtest_filter='SoakTest.*'
+	cd $(BUILD) && SOAK_EVENTS=$(SOAK_EVENTS) ctest --output-on-failure -R '^SoakTest\.'
 
 # Benchmarks, not tests: one table of figures against their floors, with PASS or MISS.
 bench: build
