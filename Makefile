@@ -1,6 +1,7 @@
 # Build, run and test Tarvolin. Each target installs the packages it needs that are missing
-# first (scripts/install-deps.sh names them): `make run` what building and playing need,
-# `make test` what the tests need too, `make fuzz` clang, `make package` the Debian tools.
+# first (scripts/install-deps.sh, which takes them from debian/control): `make run` what building
+# and playing need, `make test` what the tests need too, `make fuzz` clang, `make package` the
+# Debian tools.
 BUILD := build
 PLAY := play
 JOBS := $(shell nproc 2>/dev/null || echo 2)
