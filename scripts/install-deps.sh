@@ -13,6 +13,7 @@ cd "$(dirname "$0")/.."
 # The package lists are those of debian/control, so that each is written once: building needs
 # the Build-Depends without a build profile, playing the binary package's Depends, and the
 # tests the Build-Depends marked <!nocheck> as well.
+
 # The packages named in FIELD of debian/control, one a line, without versions or profiles.
 control_field() {
   awk -v field="$1:" '
@@ -21,14 +22,14 @@ control_field() {
     reading && /^[ \t]/ { print; next }
     { reading = 0 }' debian/control | tr ',' '\n' | sed 's/^[[:space:]]*//' | grep -v '^$' || true
 }
-mapfile -t build_depends < <(control_field Build-Depends | grep -v '<!nocheck>' | cut -d' ' -f1 | grep -vx 'debhelper-compat')
-mapfile -t check_depends < <(control_field Build-Depends | grep '<!nocheck>' | cut -d' ' -f1)
-mapfile -t depends < <(control_field Depends | cut -d' ' -f1 | grep -v '^\${')
+mapfile -t build_packages < <(control_field Build-Depends | grep -v '<!nocheck>' | cut -d' ' -f1 | grep -vx 'debhelper-compat')
+mapfile -t check_packages < <(control_field Build-Depends | grep '<!nocheck>' | cut -d' ' -f1)
+mapfile -t play_packages < <(control_field Depends | cut -d' ' -f1 | grep -v '^\${')
 
 # A package build presumes the compiler and make (build-essential); the benchmarks need a
 # private X server, and the translation and mutation scripts Python.
-run=(g++ make "${build_depends[@]}" "${depends[@]}")
-test=("${run[@]}" "${check_depends[@]}" xvfb python3)
+run=(g++ make "${build_packages[@]}" "${play_packages[@]}")
+test=("${run[@]}" "${check_packages[@]}" xvfb python3)
 fuzz=(make cmake clang libclang-rt-14-dev llvm)
 # hardening-check is in devscripts; the Build-Depends come from debian/control below.
 package=(dpkg-dev debhelper devscripts lintian)
