@@ -1,6 +1,7 @@
 # Build, run and test Tarvolin. Each target installs the packages it needs that are missing
-# first (scripts/install-deps.sh names them): `make run` what building and playing need,
-# `make test` what the tests need too, `make fuzz` clang, `make package` the Debian tools.
+# first (scripts/install-deps.sh, which takes them from debian/control): `make run` what building
+# and playing need, `make test` what the tests need too, `make fuzz` clang, `make package` the
+# Debian tools.
 BUILD := build
 PLAY := play
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -57,13 +58,13 @@ run: build
 	cd $(PLAY) && ../$(BUILD)/tarvolin
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite again, built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLIN_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS, growing its corpus under $(FUZZ_BUILD)/corpus.
 fuzz: deps
@@ -75,11 +76,11 @@ fuzz: deps
 fuzz-coverage: deps
 	@cmake -S . -B $(COVERAGE_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLIN_FUZZ=ON -DTARVOLIN_COVERAGE=ON >/dev/null
 	@cmake --build $(COVERAGE_BUILD) -j $(JOBS)
-	scripts/fuzz-coverage.sh $(COVERAGE_BUILD) $(FUZZ_BUILD)/corpus
+	devtools/fuzz-coverage.sh $(COVERAGE_BUILD) $(FUZZ_BUILD)/corpus
 
 # The random play through the real main window, much longer than in `make test`.
 soak: build
-	cd $(BUILD) && SOAK_EVENTS=$(SOAK_EVENTS) QT_QPA_PLATFORM=offscreen tests/tarvolin_window_tests --gtest_filter='SoakTest.*'
+	cd $(BUILD) && SOAK_EVENTS=$(SOAK_EVENTS) ctest --output-on-failure -R '^SoakTest\.'
 
 # Benchmarks, not tests: one table of figures against their floors, with PASS or MISS.
 bench: build

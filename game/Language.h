@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-namespace tarvolin {
+// TranslatedLanguages, the list the build makes from translations/languages.txt.
+#include "TranslatedLanguages.h"
 
-// The languages the game speaks besides English, in no order of preference.
-inline constexpr const char* TranslatedLanguages[] = {"de", "fr", "es", "it", "nl"};
+namespace tarvolin {
 
 // Looks up an environment variable: nothing (a null pointer) when it is unset.
 using EnvironmentLookup = std::function<const char*(const char*)>;

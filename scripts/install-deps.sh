@@ -2,7 +2,7 @@
 # Installs the Debian packages a make target needs, only those not there yet, with apt-get
 # (through sudo when not run as root).
 # Usage: install-deps.sh [GROUP | PACKAGE]...  Each argument is one of the groups below or
-# a package name (the screenshot script asks for its own); with no group, "run".
+# a package name (the tools in devtools/ ask for their own); with no group, "run".
 #   run      build the game and play it (make run, make build, make install)
 #   test     run, plus the test suite, the sanitizer build and the benchmarks
 #   fuzz     clang and its fuzzing runtime, for make fuzz and make fuzz-coverage
@@ -10,17 +10,26 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The translations: lupdate and lrelease (qt6-l10n-tools), their CMake commands (qt6-tools-dev)
-# and Qt's own translations of its dialogs and buttons (qt6-translations-l10n).
-run=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
-test=(
-  "${run[@]}" libgtest-dev libgmock-dev python3
-  # The install test: validators for the desktop entry and metainfo, file and man.
-  desktop-file-utils appstream file man-db
-  # The benchmarks: a private X server, and Xlib with XTest to watch and drive the windows.
-  libbenchmark-dev xvfb libx11-dev libxtst-dev
-)
+# The package lists are those of debian/control, so that each is written once: building needs
+# the Build-Depends without a build profile, playing the binary package's Depends, and the
+# tests the Build-Depends marked <!nocheck> as well.
+
+# The packages named in FIELD of debian/control, one a line, without versions or profiles.
+control_field() {
+  awk -v field="$1:" '
+    /^#/ { next }
+    $1 == field { reading = 1; sub(/^[^:]*:/, ""); print; next }
+    reading && /^[ \t]/ { print; next }
+    { reading = 0 }' debian/control | tr ',' '\n' | sed 's/^[[:space:]]*//' | grep -v '^$' || true
+}
+mapfile -t build_packages < <(control_field Build-Depends | grep -v '<!nocheck>' | cut -d' ' -f1 | grep -vx 'debhelper-compat')
+mapfile -t check_packages < <(control_field Build-Depends | grep '<!nocheck>' | cut -d' ' -f1)
+mapfile -t play_packages < <(control_field Depends | cut -d' ' -f1 | grep -v '^\${')
+
+# A package build presumes the compiler and make (build-essential); the benchmarks need a
+# private X server, and the translation and mutation scripts Python.
+run=(g++ make "${build_packages[@]}" "${play_packages[@]}")
+test=("${run[@]}" "${check_packages[@]}" xvfb python3)
 fuzz=(make cmake clang libclang-rt-14-dev llvm)
 # hardening-check is in devscripts; the Build-Depends come from debian/control below.
 package=(dpkg-dev debhelper devscripts lintian)

@@ -12,7 +12,7 @@ cd "$work" || exit 1
 # The plug-in loader's messages make sure there is more to write than the limit allows; the
 # runtime folder is set so that the toolkit makes none of its own outside this folder.
 : >"$work/err"
-XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen QT_DEBUG_PLUGINS=1 \
+XDG_RUNTIME_DIR="$work" QT_DEBUG_PLUGINS=1 \
     prlimit --fsize=50:50 "$game" >/dev/null 2>"$work/err" &
 pid=$!
 

@@ -2,9 +2,10 @@
 # Installs the build into temporary prefixes and checks the tree: every file where it
 # belongs, a desktop entry and metainfo that the desktop's validators pass with no error
 # or warning, manual pages without warnings, and the launcher filling the player's folder.
-# Usage: install_test.sh BUILD_FOLDER
+# Usage: install_test.sh BUILD_FOLDER LANGUAGES_FILE (translations/languages.txt)
 set -u
 build=$1
+languages=$(grep '^[a-z]' "$2") || { echo "FAIL: no languages in $2"; exit 1; }
 # The English player's files, listings and manual pages, whatever the machine's locale.
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
@@ -76,7 +77,7 @@ grep -qx "Exec=$prefix/libexec/tarvolin/tarvolin-launcher" "$entry" || fail "the
 grep -qx "Categories=Game;LogicGame;" "$entry" || fail "the entry's categories"
 grep -qx "Icon=$id" "$entry" || fail "the entry's icon"
 # Each language's menu texts; the name is the product's in every language.
-for language in de fr es it nl; do
+for language in $languages; do
     for key in GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$entry" || fail "the entry has no $key[$language]"
     done

@@ -21,7 +21,6 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 export HOME="$work/home"
 unset XDG_DATA_HOME
-export QT_QPA_PLATFORM=offscreen
 # A desktop session has one; without it the toolkit warns on standard error.
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"

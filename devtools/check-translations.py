@@ -18,10 +18,13 @@ import subprocess
 import sys
 import unicodedata
 
+from languages import languages
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
-LANGUAGES = {
-    # code: (Debian word list, hunspell dictionary)
+LANGUAGES = languages()
+DICTIONARIES = {
+    # language: (Debian word list, hunspell dictionary)
     "de": ("ngerman", "de_DE"),
     "fr": ("french", "fr_FR"),
     "es": ("spanish", "es_ES"),
@@ -31,7 +34,7 @@ LANGUAGES = {
 
 MAX_WORD_LENGTH = 18
 MAX_HELP_LINE = 80  # what the game prints on a terminal, --help and the rest
-TEXT_COLUMNS = ["english", "where", "de", "fr", "es", "it", "nl", "note"]
+TEXT_COLUMNS = ["english", "where", *LANGUAGES, "note"]
 
 # The main window's command keys never change with the language.
 COMMAND_CAPTIONS = {"&Go!": "G", "&Help": "H", "&Wordlist": "W", "&Scores": "S", "&New": "N"}
@@ -58,7 +61,9 @@ def fold(word):
 
 
 def check_word_list(code):
-    dictionary_name, _ = LANGUAGES[code]
+    if code not in DICTIONARIES:
+        return [f"{code}: no word list and hunspell dictionary named in DICTIONARIES"]
+    dictionary_name, _ = DICTIONARIES[code]
     path = ROOT / "wordlists" / f"animals.{code}.txt"
     lines = path.read_text(encoding="utf-8").splitlines()
     problems = []
@@ -164,7 +169,7 @@ def check_texts():
 
 
 def spell(code, text, html):
-    _, hunspell_dictionary = LANGUAGES[code]
+    _, hunspell_dictionary = DICTIONARIES[code]
     command = ["hunspell", "-d", hunspell_dictionary, "-l"] + (["-H"] if html else [])
     result = subprocess.run(command, input=text, capture_output=True, text=True, check=True)
     return sorted(set(result.stdout.split()))

@@ -7,6 +7,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh xvfb xdotool openbox orca python3-pyatspi dbus at-spi2-core
 build=$(mktemp -d)
 trap 'rm -rf "$build"' EXIT
-cmake -S scripts/orca-channels -B "$build" >/dev/null
+cmake -S devtools/orca-channels -B "$build" >/dev/null
 cmake --build "$build" >/dev/null
-dbus-run-session -- /usr/bin/python3 scripts/orca_channels.py --program "$build/orca-channels" "$@"
+dbus-run-session -- /usr/bin/python3 devtools/orca_channels.py --program "$build/orca-channels" "$@"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Which accessibility changes Orca speaks while the focus stays where it is.
 
-Runs the bare window of scripts/orca-channels/ under Orca, presses each of its function keys
+Runs the bare window of devtools/orca-channels/ under Orca, presses each of its function keys
 (each one change, the focus always on its first button) and prints what Orca spoke after each,
 then Where Am I. Run by orca-channels.sh inside dbus-run-session.
 """

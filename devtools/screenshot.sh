@@ -5,7 +5,7 @@
 # so each run gives a different picture.
 # Usage: screenshot.sh [PICTURE [LIST]]: the picture to write (docs/screenshot.png) and the
 # sample list to play (animals); the game speaks the language the locale gives it, so
-# `LANG=de_DE.UTF-8 scripts/screenshot.sh /tmp/de.png animals.de` shows it in German.
+# `LANG=de_DE.UTF-8 devtools/screenshot.sh /tmp/de.png animals.de` shows it in German.
 set -euo pipefail
 picture=$(realpath -m "${1:-$(dirname "$0")/../docs/screenshot.png}")
 list=${2:-animals}

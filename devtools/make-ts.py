@@ -11,9 +11,11 @@ import pathlib
 import sys
 from xml.sax.saxutils import escape
 
+from languages import languages
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "translations" / "texts.tsv"
-LANGUAGES = ["de", "fr", "es", "it", "nl"]
+LANGUAGES = languages()
 
 # The layouts translate their own texts, each in the group of its window class; every other
 # text of the game is in the one group of the code.
