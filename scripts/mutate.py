@@ -294,7 +294,7 @@ class Scratch:
 
     def suite(self, log):
         """The suite's verdict and the tests that failed."""
-        env = dict(os.environ, QT_QPA_PLATFORM='offscreen')
+        env = dict(os.environ)
         status = run_logged(suite_command(self.options.copy_jobs), self.build, log,
                             self.options.timeout, env)
         if not dev_null_is_a_device():
