@@ -186,6 +186,50 @@ TEST(TemporaryFilesTest, ASaveWhoseTemporaryFileAnotherGameRemovedTriesAgain)
     EXPECT_EQ(TemporaryNamesIn(folder.path()), std::vector<std::string>{});
 }
 
+// The first temporary names the save draws are taken, as by another game's files of the same
+// name: each is answered EEXIST, as an exclusive creation of a taken name is.
+class TemporaryNamesTaken : public SystemCalls {
+public:
+    explicit TemporaryNamesTaken(int taken) : taken_(taken) {}
+    int Open(const char* path, int flags, mode_t mode) override
+    {
+        if ((flags & O_EXCL) && refused < taken_) {
+            ++refused;
+            errno = EEXIST;
+            return -1;
+        }
+        return SystemCalls::Open(path, flags, mode);
+    }
+    int refused = 0;
+
+private:
+    int taken_;
+};
+
+TEST(TemporaryFilesTest, ASaveWhoseTemporaryNameIsTakenDrawsAnotherName)
+{
+    for (const bool tableExists : {false, true}) {
+        TempFolder folder;
+        if (tableExists) folder.Write("Animals.hsc", "Ann\r\n");
+        struct stat before {};
+        stat(folder.File("Animals.hsc").c_str(), &before);
+        TemporaryNamesTaken calls(3);
+        {
+            const ScopedSystemCalls scoped(calls);
+            EXPECT_NO_THROW(WriteTextFile(folder.File("Animals.hsc"), {"Bob"})) << tableExists;
+        }
+        EXPECT_EQ(calls.refused, 3) << tableExists;
+        EXPECT_EQ(folder.Read("Animals.hsc"), "Bob\r\n") << tableExists;
+        // Replaced by a rename, not rewritten in place as where no temporary file can be made.
+        struct stat after {};
+        stat(folder.File("Animals.hsc").c_str(), &after);
+        if (tableExists) {
+            EXPECT_NE(after.st_ino, before.st_ino);
+        }
+        EXPECT_EQ(TemporaryNamesIn(folder.path()), std::vector<std::string>{}) << tableExists;
+    }
+}
+
 // The temporary file's own lock, or its status check, fails with an error (not a file system
 // that cannot lock): the save cannot use the file, and removes it at once.
 class TemporaryFileChecksFail : public SystemCalls {
