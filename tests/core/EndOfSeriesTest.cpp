@@ -146,6 +146,24 @@ TEST_F(EndOfSeriesTest, SeriesWithoutAPlaceLeavesTheFileUnchanged)
     EXPECT_EQ(state.Score, 1000);
 }
 
+TEST_F(EndOfSeriesTest, AScoreOnePointAboveTheLowestStoredOneEarnsItsPlaceAndAnEqualOneDoesNot)
+{
+    for (const bool onePointAbove : {true, false}) {
+        fake.window.messages.clear();
+        fake.window.prompts.clear();
+        fake.scores.showings = 0;
+        folder.Write("One.hsc", Rows(9, "Pro", "9000", "50") + Rows(1, "Low", onePointAbove ? "4499" : "4500", "50"));
+        PressSaveAndClose();
+        PlaySeries();
+        EXPECT_EQ(fake.window.prompts.size(), onePointAbove ? 1u : 0u) << onePointAbove;
+        EXPECT_EQ(fake.scores.showings, onePointAbove ? 1 : 0) << onePointAbove;
+        EXPECT_EQ(folder.Read("One.hsc"), Rows(9, "Pro", "9000", "50") + (onePointAbove ? Rows(1, "", "4500", "50")
+                                                                                         : Rows(1, "Low", "4500", "50")))
+            << onePointAbove;
+        fake.scores.whileShown.clear();
+    }
+}
+
 TEST_F(EndOfSeriesTest, RanksAgainstTheCurrentListsOwnTable)
 {
     // The table in memory belongs to another list; the current list's file is what counts.

@@ -261,7 +261,8 @@ TEST(IoErrorTest, NamesTheFailureAsThePlayerSeesIt)
     EXPECT_EQ(text(ENOENT, folder.path() + "/no-such-folder/missing.txt"), "Invalid filename");
     EXPECT_EQ(text(ENOENT, "relative-missing.txt"), "File not found");
     EXPECT_EQ(text(EMFILE, "x"), "Too many open files");
-    EXPECT_EQ(text(EACCES, "x"), "File access denied");
+    // Refusals of every kind read as the player's lack of rights, a read-only disk too.
+    for (const int refusal : {EACCES, EPERM, EROFS, ETXTBSY}) EXPECT_EQ(text(refusal, "x"), "File access denied") << refusal;
     EXPECT_EQ(text(EIO, "x"), "I/O error 5");
     EXPECT_EQ(text(ENOSPC, "x"), "I/O error 28");
 }
