@@ -45,15 +45,15 @@ public:
         else if (flags & O_DIRECTORY) folders.push_back(fd);
         return fd;
     }
-    ssize_t WriteAt(int fd, const void* buffer, std::size_t size, off_t offset) override
+    ssize_t Pwrite(int fd, const void* buffer, std::size_t size, off_t offset) override
     {
         Log("write", fd);
-        return SystemCalls::WriteAt(fd, buffer, size, offset);
+        return SystemCalls::Pwrite(fd, buffer, size, offset);
     }
-    int Sync(int fd) override
+    int Fsync(int fd) override
     {
         Log("sync", fd);
-        return SystemCalls::Sync(fd);
+        return SystemCalls::Fsync(fd);
     }
     int Close(int fd) override
     {
@@ -71,7 +71,7 @@ public:
         Log("unlink", -1);
         return SystemCalls::Unlink(path);
     }
-    int Lock(int fd, int operation) override
+    int Flock(int fd, int operation) override
     {
         // The folder's own lock; the temporary files' locks are another matter.
         if (IsFolder(fd)) {
@@ -82,7 +82,7 @@ public:
             errno = refuseWith;
             return -1;
         }
-        return SystemCalls::Lock(fd, operation);
+        return SystemCalls::Flock(fd, operation);
     }
 
     bool IsFolder(int fd) const { return std::find(folders.begin(), folders.end(), fd) != folders.end(); }
@@ -273,9 +273,9 @@ TEST(SaveCallsTest, WhereTheFileSystemRefusesLocksOnFilesFoldersOrBothASaveIsSti
 // Counts the attempts on the folder's lock, and can have the holder let go after the first.
 class CountingLockCalls : public LoggingCalls {
 public:
-    int Lock(int fd, int operation) override
+    int Flock(int fd, int operation) override
     {
-        const int result = LoggingCalls::Lock(fd, operation);
+        const int result = LoggingCalls::Flock(fd, operation);
         if (IsFolder(fd)) {
             ++attempts;
             if (result != 0 && releaseAfterFirst) {

@@ -67,21 +67,21 @@ public:
         if ((flags & O_DIRECTORY) && (flags & O_TMPFILE) != O_TMPFILE) folderFd = fd;
         return fd;
     }
-    int Lock(int fd, int operation) override
+    int Flock(int fd, int operation) override
     {
         if (fd == folderFd) ++locks, held = true;
-        return SystemCalls::Lock(fd, operation);
+        return SystemCalls::Flock(fd, operation);
     }
     int Close(int fd) override
     {
         if (fd == folderFd) held = false, folderFd = -1;
         return SystemCalls::Close(fd);
     }
-    ssize_t WriteAt(int fd, const void* buffer, std::size_t size, off_t offset) override
+    ssize_t Pwrite(int fd, const void* buffer, std::size_t size, off_t offset) override
     {
         writesUnderLock += held;
         ++writes;
-        return SystemCalls::WriteAt(fd, buffer, size, offset);
+        return SystemCalls::Pwrite(fd, buffer, size, offset);
     }
     int Rename(const char* from, const char* to) override
     {

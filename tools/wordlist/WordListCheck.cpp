@@ -214,8 +214,7 @@ struct ListChecker::State {
             Warning(line, {quote(quotedWord, word), " is not in upper case; the game plays it as ",
                            quote(quotedPlayed, played)});
         if (!again) {
-            const auto seen = firstSeen.Insert(played, {0, line});
-            firstLine = seen ? seen->line : line;
+            firstLine = firstSeen.Keep(played, {0, line}).first.line;
             previous.assign(word);
         }
         if (firstLine != line) {
