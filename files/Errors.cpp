@@ -41,10 +41,4 @@ IoError NotARegularFileError()
     return IoError(PlayerText(FileErrorWordings::FileAccessDenied));
 }
 
-std::string ErrorReportText(const std::string& message)
-{
-    if (!message.empty() && TakesFullStop(static_cast<unsigned char>(message.back()))) return message + ".";
-    return message;
-}
-
 }  // namespace tarvolin

@@ -102,11 +102,6 @@ FolderLock::~FolderLock()
     if (fd_ >= 0) System().Close(fd_);
 }
 
-bool FolderLock::held() const
-{
-    return shared_ ? shared_->held_ : held_;
-}
-
 int FolderLock::descriptor() const
 {
     return shared_ ? shared_->fd_ : fd_;

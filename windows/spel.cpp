@@ -24,7 +24,6 @@
 
 #include <QKeyEvent>
 #include <QImage>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "files/TextFile.h"
 #include "game/BoundedString.h"
 #include "game/Random.h"
+#include "ErrorReportText.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 
 namespace tarvolin {
 namespace {
+
+using testing::ErrorReportText;
 
 std::vector<std::string> ReadLines(const std::string& bytes, int count, std::size_t bufferSize = 64 * 1024)
 {

@@ -322,6 +322,16 @@ TEST(SaveCallsTest, ASaveWaitingForAnotherGamesLockGoesOnOnceItIsLetGo)
     EXPECT_EQ(scene.folder.Read("Animals.hsc"), "Ann\r\n4500\r\n50\r\n" + DefaultFile.substr(17));
 }
 
+// Whether `folder` is locked now: another open of it, as another game would make, is refused
+// the lock.
+bool FolderLocked(const std::string& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool locked = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (fd >= 0) close(fd);
+    return locked;
+}
+
 // A lock this game already holds, taken again under another name of the same folder (a
 // link "./Animals.hsc"), is shared at once: waiting for it would be waiting for ourselves.
 TEST(SaveCallsTest, ASecondLockOnAFolderThisGameHoldsIsSharedNotWaitedFor)
@@ -332,7 +342,7 @@ TEST(SaveCallsTest, ASecondLockOnAFolderThisGameHoldsIsSharedNotWaitedFor)
     {
         ScopedSystemCalls scoped(calls);
         const FolderLock lock(scene.folder.path());
-        EXPECT_TRUE(lock.held());
+        EXPECT_TRUE(FolderLocked(scene.folder.path()));
         EXPECT_NO_THROW(WriteTextFile(scene.folder.File("Animals.hsc"), {"Ann"}));
         EXPECT_NO_THROW(WriteTextFile(scene.folder.File("Linked.hsc"), {"Bob"}));
     }
