@@ -43,7 +43,7 @@ TEST(WriteListFile, AMakerKilledMidWriteLeavesNothingAfterTheNextRun)
                 testing::FaultySystemCalls calls(failAt, testing::Fault::Crash);
                 calls.noUnnamedFiles = noUnnamedFiles;
                 const ScopedSystemCalls scoped(calls);
-                WriteListFile(folder.File("animals.hwl"), newList);
+                WriteListFile(folder.File("animals.hwl"), LinesOf(newList));
                 return std::string("written");
             });
             const std::string context = (noUnnamedFiles ? "named, " : "unnamed, ") + std::string("killed at call ") + std::to_string(failAt);
@@ -51,7 +51,7 @@ TEST(WriteListFile, AMakerKilledMidWriteLeavesNothingAfterTheNextRun)
             EXPECT_TRUE(bytes == FormatLines(oldList) || bytes == FormatLines(newList)) << context;
 
             // The next run, for another list in the same folder.
-            WriteListFile(folder.File("jobs.hwl"), ListLines("COOK", 1));
+            WriteListFile(folder.File("jobs.hwl"), LinesOf(ListLines("COOK", 1)));
             EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"animals.hwl", "jobs.hwl"})) << context;
             if (outcome == "written") break;
         }
@@ -103,7 +103,7 @@ TEST(WriteListFile, HoldsTheFolderLockForTheCleanUpAndTheRenameButNeverWhileItWr
     LockWatchingCalls calls;
     {
         const ScopedSystemCalls scoped(calls);
-        WriteListFile(folder.File("animals.hwl"), ListLines("DOG", 5000));
+        WriteListFile(folder.File("animals.hwl"), LinesOf(ListLines("DOG", 5000)));
     }
     EXPECT_EQ(calls.locks, 2) << "the clean-up and the rename";
     EXPECT_GT(calls.writes, 0);

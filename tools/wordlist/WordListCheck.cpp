@@ -258,15 +258,4 @@ void ListChecker::Check(ByteSource& list)
     if (read < 3) state_->CheckCount("");
 }
 
-std::vector<ListFinding> CheckWordList(const std::string& bytes)
-{
-    std::vector<ListFinding> findings;
-    ListChecker checker([&](const ListFinding& finding) { findings.push_back(finding); });
-    StringSource counted(bytes);
-    checker.CountLines(counted);
-    StringSource checked(bytes);
-    checker.Check(checked);
-    return findings;
-}
-
 }  // namespace tarvolin

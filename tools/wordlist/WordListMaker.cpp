@@ -218,18 +218,4 @@ void WordListMaker::ForEachLine(const std::string& name, const std::function<voi
     words_.ForEach(visit);
 }
 
-MadeWordList MakeWordList(const std::string& name, const std::vector<PlainWordFile>& files, const MakeOptions& options)
-{
-    MadeWordList made;
-    WordListMaker maker(options, [&](const SkippedWord& skipped) { made.skipped.push_back(skipped); });
-    for (const PlainWordFile& file : files) {
-        StringSource first(file.bytes);
-        const bool utf8 = PlainFileIsUtf8(first);
-        StringSource second(file.bytes);
-        maker.AddFile(file.name, utf8, second);
-    }
-    maker.ForEachLine(name, [&](std::string_view line) { made.lines.emplace_back(line); });
-    return made;
-}
-
 }  // namespace tarvolin
