@@ -60,7 +60,7 @@ bool LinksRefused(int err)
 
 // How a rename that never replaces is refused: EINVAL by a file system without it (NFS, SMB),
 // EOPNOTSUPP by some FUSE ones, ENOSYS by a kernel or C library without the call.
-bool RenameWithoutReplacingRefused(int err)
+bool RenameNoReplaceRefused(int err)
 {
     return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP;
 }
@@ -143,7 +143,7 @@ bool TemporaryFile::LinkAs(const std::string& target)
         return true;
     }
     if (errno == EEXIST) return false;
-    if (!RenameWithoutReplacingRefused(errno)) throw IoErrorFromErrno(errno, target);
+    if (!RenameNoReplaceRefused(errno)) throw IoErrorFromErrno(errno, target);
     return CopyAsNewFile(target);
 }
 
