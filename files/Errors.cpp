@@ -1,23 +1,12 @@
 // Maps system errors to the game's I/O error texts.
 #include "files/Errors.h"
 
+#include "files/FileSystem.h"
 #include "files/Paths.h"
-#include "files/SystemCalls.h"
 
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace tarvolin {
-
-namespace {
-
-bool IsFolder(const std::string& path)
-{
-    struct stat info {};
-    return System().Stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-}  // namespace
 
 IoError IoErrorFromErrno(int err, const std::string& path)
 {
@@ -25,7 +14,7 @@ IoError IoErrorFromErrno(int err, const std::string& path)
     case ENOENT:
         // POSIX says ENOENT for a missing folder on the path too; the player is
         // told which of the two it was.
-        if (IsFolder(ParentFolder(path))) return IoError(PlayerText(FileErrorWordings::FileNotFound));
+        if (FolderExists(ParentFolder(path))) return IoError(PlayerText(FileErrorWordings::FileNotFound));
         return IoError(PlayerText(FileErrorWordings::InvalidFilename));
     case ENOTDIR:
     case ENAMETOOLONG:
@@ -50,12 +39,6 @@ IoError IoErrorFromErrno(int err, const std::string& path)
 IoError NotARegularFileError()
 {
     return IoError(PlayerText(FileErrorWordings::FileAccessDenied));
-}
-
-std::string ErrorReportText(const std::string& message)
-{
-    if (!message.empty() && TakesFullStop(static_cast<unsigned char>(message.back()))) return message + ".";
-    return message;
 }
 
 }  // namespace tarvolin

@@ -66,7 +66,4 @@ constexpr bool TakesFullStop(char32_t last)
     return last > U'.';
 }
 
-// The text the general error report shows, in English.
-std::string ErrorReportText(const std::string& message);
-
 }  // namespace tarvolin

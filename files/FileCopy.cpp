@@ -24,7 +24,7 @@ std::uint64_t CopyFileBytes(int from, const std::string& fromPath, int to, const
             throw IoErrorFromErrno(errno, fromPath);
         }
         for (ssize_t done = 0; done < n;) {
-            const ssize_t written = System().WriteAt(to, buffer + done, static_cast<std::size_t>(n - done),
+            const ssize_t written = System().Pwrite(to, buffer + done, static_cast<std::size_t>(n - done),
                                                      static_cast<off_t>(copied));
             if (written < 0) {
                 if (errno == EINTR) continue;

@@ -13,7 +13,7 @@ namespace tarvolin {
 std::string CurrentDirectory()
 {
     std::vector<char> buffer(4096);
-    while (System().CurrentDirectory(buffer.data(), buffer.size()) == nullptr) {
+    while (System().Getcwd(buffer.data(), buffer.size()) == nullptr) {
         if (errno != ERANGE) throw IoErrorFromErrno(errno, ".");
         buffer.resize(buffer.size() * 2);
     }
@@ -22,7 +22,7 @@ std::string CurrentDirectory()
 
 void ChangeDirectory(const std::string& path)
 {
-    if (System().ChangeDirectory(path.c_str()) != 0) {
+    if (System().Chdir(path.c_str()) != 0) {
         const int err = errno;
         // A folder that is missing is reported as a bad name, not as a missing file.
         throw err == ENOENT ? IoError(PlayerText(FileErrorWordings::InvalidFilename)) : IoErrorFromErrno(err, path);

@@ -35,7 +35,7 @@ std::vector<const FolderLock*>& TakenHere()
 bool SameFolder(int one, int other)
 {
     struct stat a {}, b {};
-    return System().FileStat(one, &a) == 0 && System().FileStat(other, &b) == 0 && a.st_dev == b.st_dev &&
+    return System().Fstat(one, &a) == 0 && System().Fstat(other, &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
 }
 
@@ -73,7 +73,7 @@ FolderLock::FolderLock(const std::string& folder) : folder_(folder)
 bool FolderLock::Wait()
 {
     for (int attempt = 1;; ++attempt) {
-        if (System().Lock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        if (System().Flock(fd_, LOCK_EX | LOCK_NB) == 0) {
             held_ = true;
             return true;
         }
@@ -100,11 +100,6 @@ FolderLock::~FolderLock()
     locks.erase(std::find(locks.begin(), locks.end(), this));
     // Closing the only descriptor of the lock's open file releases it.
     if (fd_ >= 0) System().Close(fd_);
-}
-
-bool FolderLock::held() const
-{
-    return shared_ ? shared_->held_ : held_;
 }
 
 int FolderLock::descriptor() const

@@ -27,7 +27,6 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    bool held() const;
     // The folder, open for syncing it after a rename; -1 where it could not be opened.
     int descriptor() const;
 

@@ -1,14 +1,14 @@
 // Line scanning over a buffered byte source.
 #include "files/LineReader.h"
 
+#include "files/LineEnd.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace tarvolin {
 
 namespace {
-constexpr char CarriageReturn = '\r';
-constexpr char LineFeed = '\n';
 constexpr char CtrlZ = '\x1a';
 
 // How many CRs lie in [begin, end): sixteen bytes at a time, since skipping to a drawn
@@ -16,8 +16,7 @@ constexpr char CtrlZ = '\x1a';
 std::uint64_t CountCarriageReturns(const char* begin, const char* end)
 {
     using Bytes = unsigned char __attribute__((vector_size(16)));
-    constexpr Bytes carriageReturns = {'\r', '\r', '\r', '\r', '\r', '\r', '\r', '\r',
-                                       '\r', '\r', '\r', '\r', '\r', '\r', '\r', '\r'};
+    constexpr Bytes carriageReturns = Bytes{} + static_cast<unsigned char>(CarriageReturn);
     std::uint64_t total = 0;
     while (end - begin >= 16) {
         // Each lane counts to at most 255 before the lanes are added up.
@@ -142,10 +141,7 @@ void LineReader::PassLineEnd()
 std::string FormatLines(const std::vector<std::string>& lines)
 {
     std::string bytes;
-    for (const auto& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
+    for (const auto& line : lines) AppendLine(bytes, line);
     return bytes;
 }
 

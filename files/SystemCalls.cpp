@@ -14,16 +14,16 @@ namespace tarvolin {
 
 int SystemCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 ssize_t SystemCalls::Read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
-off_t SystemCalls::Seek(int fd, off_t offset, int whence) { return ::lseek(fd, offset, whence); }
-ssize_t SystemCalls::WriteAt(int fd, const void* buffer, std::size_t size, off_t offset)
+off_t SystemCalls::Lseek(int fd, off_t offset, int whence) { return ::lseek(fd, offset, whence); }
+ssize_t SystemCalls::Pwrite(int fd, const void* buffer, std::size_t size, off_t offset)
 {
     return ::pwrite(fd, buffer, size, offset);
 }
-int SystemCalls::Truncate(int fd, off_t size) { return ::ftruncate(fd, size); }
-int SystemCalls::Sync(int fd) { return ::fsync(fd); }
+int SystemCalls::Ftruncate(int fd, off_t size) { return ::ftruncate(fd, size); }
+int SystemCalls::Fsync(int fd) { return ::fsync(fd); }
 int SystemCalls::Close(int fd) { return ::close(fd); }
 int SystemCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
-int SystemCalls::RenameWithoutReplacing(const char* from, const char* to)
+int SystemCalls::RenameNoReplace(const char* from, const char* to)
 {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
@@ -33,19 +33,19 @@ int SystemCalls::LinkAt(int fromFolder, const char* from, int toFolder, const ch
 }
 int SystemCalls::Unlink(const char* path) { return ::unlink(path); }
 int SystemCalls::Stat(const char* path, struct stat* info) { return ::stat(path, info); }
-int SystemCalls::FileStat(int fd, struct stat* info) { return ::fstat(fd, info); }
-int SystemCalls::Lock(int fd, int operation) { return ::flock(fd, operation); }
-int SystemCalls::LinkStat(const char* path, struct stat* info) { return ::lstat(path, info); }
+int SystemCalls::Fstat(int fd, struct stat* info) { return ::fstat(fd, info); }
+int SystemCalls::Flock(int fd, int operation) { return ::flock(fd, operation); }
+int SystemCalls::Lstat(const char* path, struct stat* info) { return ::lstat(path, info); }
 ssize_t SystemCalls::ReadLink(const char* path, char* buffer, std::size_t size)
 {
     return ::readlink(path, buffer, size);
 }
-int SystemCalls::ChangeMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
-int SystemCalls::ChangeOwner(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
-mode_t SystemCalls::SetCreationMask(mode_t mask) { return ::umask(mask); }
-int SystemCalls::ChangeDirectory(const char* path) { return ::chdir(path); }
-char* SystemCalls::CurrentDirectory(char* buffer, std::size_t size) { return ::getcwd(buffer, size); }
-int SystemCalls::MakeFolder(const char* path, mode_t mode) { return ::mkdir(path, mode); }
+int SystemCalls::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+int SystemCalls::Fchown(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
+mode_t SystemCalls::Umask(mode_t mask) { return ::umask(mask); }
+int SystemCalls::Chdir(const char* path) { return ::chdir(path); }
+char* SystemCalls::Getcwd(char* buffer, std::size_t size) { return ::getcwd(buffer, size); }
+int SystemCalls::Mkdir(const char* path, mode_t mode) { return ::mkdir(path, mode); }
 
 int SystemCalls::ListFolder(const char* path, std::vector<std::string>& names)
 {
@@ -63,7 +63,7 @@ int SystemCalls::ListFolder(const char* path, std::vector<std::string>& names)
     return err == 0 ? 0 : -1;
 }
 
-int SystemCalls::Reserve(int fd, off_t size)
+int SystemCalls::Fallocate(int fd, off_t size)
 {
     const int err = ::posix_fallocate(fd, 0, size);
     if (err == 0) return 0;

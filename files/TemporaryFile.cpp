@@ -60,7 +60,7 @@ bool LinksRefused(int err)
 
 // How a rename that never replaces is refused: EINVAL by a file system without it (NFS, SMB),
 // EOPNOTSUPP by some FUSE ones, ENOSYS by a kernel or C library without the call.
-bool RenameWithoutReplacingRefused(int err)
+bool RenameNoReplaceRefused(int err)
 {
     return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP;
 }
@@ -74,8 +74,8 @@ bool LeftByUs(const struct stat& info)
 
 mode_t ModeForNewFile(mode_t mode)
 {
-    const mode_t mask = System().SetCreationMask(0);
-    System().SetCreationMask(mask);
+    const mode_t mask = System().Umask(0);
+    System().Umask(mask);
     return mode & ~mask;
 }
 
@@ -99,8 +99,8 @@ TemporaryFile::TemporaryFile(const std::string& folder, mode_t mode)
         }
         // Another game's clean-up can take the lock between the creation and ours and remove
         // the file; the lock then comes to us on a removed file, and we start again.
-        const bool locked = System().Lock(file.get(), LOCK_EX) == 0 || LockRefused(errno);
-        if (locked && System().FileStat(file.get(), &status_) == 0) {
+        const bool locked = System().Flock(file.get(), LOCK_EX) == 0 || LockRefused(errno);
+        if (locked && System().Fstat(file.get(), &status_) == 0) {
             if (status_.st_nlink > 0) {
                 file_ = std::move(file);
                 path_ = candidate;
@@ -138,12 +138,12 @@ bool TemporaryFile::LinkAs(const std::string& target)
     }
     if (errno == EEXIST) return false;
     if (!LinksRefused(errno)) throw IoErrorFromErrno(errno, target);
-    if (System().RenameWithoutReplacing(path_.c_str(), target.c_str()) == 0) {
+    if (System().RenameNoReplace(path_.c_str(), target.c_str()) == 0) {
         placed_ = true;
         return true;
     }
     if (errno == EEXIST) return false;
-    if (!RenameWithoutReplacingRefused(errno)) throw IoErrorFromErrno(errno, target);
+    if (!RenameNoReplaceRefused(errno)) throw IoErrorFromErrno(errno, target);
     return CopyAsNewFile(target);
 }
 
@@ -153,7 +153,7 @@ bool TemporaryFile::CopyAsNewFile(const std::string& target)
     // between: no better can be had where a name can be neither linked nor renamed without
     // replacing.
     struct stat own {};
-    if (System().FileStat(fd(), &own) != 0) throw IoErrorFromErrno(errno, target);
+    if (System().Fstat(fd(), &own) != 0) throw IoErrorFromErrno(errno, target);
     Descriptor copy(System().Open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                   own.st_mode & 07777));
     if (copy.get() < 0) {
@@ -161,17 +161,17 @@ bool TemporaryFile::CopyAsNewFile(const std::string& target)
         throw IoErrorFromErrno(errno, target);
     }
     struct stat made {};
-    const bool known = System().FileStat(copy.get(), &made) == 0;
+    const bool known = System().Fstat(copy.get(), &made) == 0;
     try {
-        if (System().Seek(fd(), 0, SEEK_SET) != 0) throw IoErrorFromErrno(errno, target);
+        if (System().Lseek(fd(), 0, SEEK_SET) != 0) throw IoErrorFromErrno(errno, target);
         CopyFileBytes(fd(), target, copy.get(), target, std::numeric_limits<std::uint64_t>::max());
-        if (System().Sync(copy.get()) != 0) throw IoErrorFromErrno(errno, target);
+        if (System().Fsync(copy.get()) != 0) throw IoErrorFromErrno(errno, target);
         copy.Close(target);
     } catch (const IoError&) {
         // Half a file must not keep the name; but a name that is no longer our file, the
         // player's own put in its place meanwhile, stays.
         struct stat named {};
-        if (known && System().LinkStat(target.c_str(), &named) == 0 && named.st_ino == made.st_ino &&
+        if (known && System().Lstat(target.c_str(), &named) == 0 && named.st_ino == made.st_ino &&
             named.st_dev == made.st_dev)
             System().Unlink(target.c_str());
         throw;
@@ -195,9 +195,9 @@ void RemoveLeftoverTemporaryFiles(const std::string& folder)
         const std::string path = JoinPath(folder, name);
         Descriptor file(System().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
         struct stat held {}, named {};
-        if (file.get() < 0 || System().FileStat(file.get(), &held) != 0 || !LeftByUs(held)) continue;
+        if (file.get() < 0 || System().Fstat(file.get(), &held) != 0 || !LeftByUs(held)) continue;
         // A program still writing holds the lock; only an abandoned file is free.
-        if (System().Lock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        if (System().Flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
         if (System().Stat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
             System().Unlink(path.c_str());
     }

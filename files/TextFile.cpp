@@ -17,6 +17,7 @@
 #include "files/Descriptor.h"
 #include "files/Errors.h"
 #include "files/FolderLock.h"
+#include "files/LineEnd.h"
 #include "files/Paths.h"
 #include "files/SystemCalls.h"
 #include "files/TemporaryFile.h"
@@ -61,7 +62,7 @@ Descriptor OpenRegularFile(const std::string& path, int flags)
     if (System().Stat(path.c_str(), &info) == 0 && !IsRegular(info)) throw NotARegularFileError();
     Descriptor file(System().Open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) throw IoErrorFromErrno(errno, path);
-    if (System().FileStat(file.get(), &info) != 0) throw IoErrorFromErrno(errno, path);
+    if (System().Fstat(file.get(), &info) != 0) throw IoErrorFromErrno(errno, path);
     if (!IsRegular(info)) throw NotARegularFileError();
     return file;
 }
@@ -112,7 +113,7 @@ std::size_t WriteAllAt(int fd, std::string_view bytes, std::size_t offset, int& 
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t count =
-            System().WriteAt(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+            System().Pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
         if (count < 0) {
             if (errno == EINTR) continue;
             error = errno;
@@ -133,7 +134,7 @@ public:
     void Line(std::string_view line)
     {
         Append(line);
-        Append("\r\n");
+        Append(LineEnd);
     }
     void Flush()
     {
@@ -168,10 +169,7 @@ void WriteAll(int fd, const LineProducer& lines, const std::string& path)
 std::string Formatted(const LineProducer& lines)
 {
     std::string bytes;
-    lines([&](std::string_view line) {
-        bytes += line;
-        bytes += "\r\n";
-    });
+    lines([&](std::string_view line) { AppendLine(bytes, line); });
     return bytes;
 }
 
@@ -202,7 +200,7 @@ Target ProbeTarget(const std::string& path)
 {
     Target found{path};
     for (int hops = 0;; ++hops) {
-        if (System().LinkStat(found.path.c_str(), &found.info) != 0) {
+        if (System().Lstat(found.path.c_str(), &found.info) != 0) {
             if (errno == ENOENT) return found;
             throw IoErrorFromErrno(errno, found.path);
         }
@@ -222,7 +220,7 @@ Target ProbeTarget(const std::string& path)
     if (!IsRegular(found.info)) throw NotARegularFileError();
     const Descriptor probe(System().Open(found.path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (probe.get() < 0) throw IoErrorFromErrno(errno, found.path);
-    if (System().FileStat(probe.get(), &found.info) != 0) throw IoErrorFromErrno(errno, found.path);
+    if (System().Fstat(probe.get(), &found.info) != 0) throw IoErrorFromErrno(errno, found.path);
     if (!IsRegular(found.info)) throw NotARegularFileError();
     found.exists = true;
     return found;
@@ -239,11 +237,11 @@ void ReplaceAtomically(TemporaryFile& temporary, const Target& target, const Lin
     // it. The owner goes first: a change of group by an ordinary user clears the set-id bits.
     const struct stat& made = temporary.status();
     if (target.exists && (made.st_uid != target.info.st_uid || made.st_gid != target.info.st_gid))
-        System().ChangeOwner(temporary.fd(), target.info.st_uid, target.info.st_gid);
+        System().Fchown(temporary.fd(), target.info.st_uid, target.info.st_gid);
     if (target.exists && (made.st_mode & 07777) != (target.info.st_mode & 07777))
-        System().ChangeMode(temporary.fd(), target.info.st_mode & 07777);
+        System().Fchmod(temporary.fd(), target.info.st_mode & 07777);
     WriteAll(temporary.fd(), lines, target.path);
-    if (System().Sync(temporary.fd()) != 0) throw IoErrorFromErrno(errno, target.path);
+    if (System().Fsync(temporary.fd()) != 0) throw IoErrorFromErrno(errno, target.path);
     // Renamed while still open and locked, so no clean-up can take it first; the folder lock,
     // the caller's where it holds one, covers the rename and the folder's sync, which makes the
     // rename last through a power cut. A folder the player may enter but not list can be
@@ -251,7 +249,7 @@ void ReplaceAtomically(TemporaryFile& temporary, const Target& target, const Lin
     {
         const FolderLock lock(ParentFolder(target.path));
         temporary.RenameOnto(target.path);
-        if (lock.descriptor() >= 0 && System().Sync(lock.descriptor()) != 0) throw IoErrorFromErrno(errno, target.path);
+        if (lock.descriptor() >= 0 && System().Fsync(lock.descriptor()) != 0) throw IoErrorFromErrno(errno, target.path);
     }
     temporary.Close(target.path);
 }
@@ -266,10 +264,10 @@ void RewriteInPlace(const std::string& target, const LineProducer& lines)
     const std::string old = ReadAll(file.get(), target);
     const auto oldSize = static_cast<off_t>(old.size());
 
-    if (System().Reserve(file.get(), static_cast<off_t>(std::max(bytes.size(), old.size()))) != 0) {
+    if (System().Fallocate(file.get(), static_cast<off_t>(std::max(bytes.size(), old.size()))) != 0) {
         const int err = errno;
         // A reservation that failed part-way may have grown the file.
-        System().Truncate(file.get(), oldSize);
+        System().Ftruncate(file.get(), oldSize);
         throw IoErrorFromErrno(err, target);
     }
     int err = 0;
@@ -278,15 +276,15 @@ void RewriteInPlace(const std::string& target, const LineProducer& lines)
     std::size_t changed = WriteAllAt(file.get(), bytes, 0, err);
     if (err == 0) {
         changed = old.size();
-        if (System().Truncate(file.get(), static_cast<off_t>(bytes.size())) != 0) err = errno;
+        if (System().Ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0) err = errno;
     }
-    if (err == 0 && System().Sync(file.get()) != 0) err = errno;
+    if (err == 0 && System().Fsync(file.get()) != 0) err = errno;
     if (err != 0) {
         // Put back the old bytes that were overwritten, and the old length.
         int ignored = 0;
         WriteAllAt(file.get(), std::string_view(old).substr(0, std::min(changed, old.size())), 0, ignored);
-        System().Truncate(file.get(), oldSize);
-        System().Sync(file.get());
+        System().Ftruncate(file.get(), oldSize);
+        System().Fsync(file.get());
         throw IoErrorFromErrno(err, target);
     }
     file.Close(target);

@@ -13,7 +13,7 @@ class ErrorReporter {
 public:
     virtual ~ErrorReporter() = default;
     // Shows the error in the general error report, in the player's language and with the
-    // report's full stop (ErrorReportText) added after the translation.
+    // report's full stop (TakesFullStop) added after the translation.
     virtual void ReportError(const PlayerText& error) = 0;
 };
 

@@ -1,4 +1,4 @@
-// Enter in the game's windows: a plain Enter presses the push button that has the focus.
+// Keys in the game's windows: the modifiers held, and a plain Enter.
 #include "windows/EnterKey.h"
 
 #include <QKeyEvent>
@@ -11,12 +11,14 @@ bool IsEnter(const QKeyEvent& event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+Qt::KeyboardModifiers HeldModifiers(const QKeyEvent& event)
+{
+    return event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 bool IsPlainEnter(const QKeyEvent& event)
 {
-    // The keypad flag is not a modifier the player holds.
-    const Qt::KeyboardModifiers held =
-        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    return IsEnter(event) && held == Qt::NoModifier;
+    return IsEnter(event) && HeldModifiers(event) == Qt::NoModifier;
 }
 
 QPushButton* FocusedButton(const QWidget& window)

@@ -1,5 +1,8 @@
-// Enter in the game's windows: a plain Enter presses the push button that has the focus.
+// Keys in the game's windows: the modifiers a key is pressed with, and Enter, which pressed
+// plainly presses the push button that has the focus.
 #pragma once
+
+#include <QtCore/qnamespace.h>
 
 class QKeyEvent;
 class QPushButton;
@@ -7,6 +10,8 @@ class QWidget;
 
 namespace tarvolin {
 
+// The Shift, Ctrl, Alt and Meta keys held with the key; the keypad flag is not one of them.
+Qt::KeyboardModifiers HeldModifiers(const QKeyEvent& event);
 // Enter or the keypad's Enter, pressed with or without modifiers.
 bool IsEnter(const QKeyEvent& event);
 // Enter with no Shift, Ctrl, Alt or Meta held; with one held, Enter does nothing.

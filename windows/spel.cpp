@@ -24,7 +24,6 @@
 
 #include <QKeyEvent>
 #include <QImage>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -356,8 +355,6 @@ void ROdivuv::keyPressEvent(QKeyEvent* event)
 
 bool ROdivuv::handleKey(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers held =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int key = event->key();
     if (IsEnter(*event)) {
         if (IsPlainEnter(*event)) pressEnter();
@@ -366,7 +363,7 @@ bool ROdivuv::handleKey(QKeyEvent* event)
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         // Letters are guessed only by pressing their buttons; a typed letter presses one of the
         // five command buttons at most, with or without Alt and in either case.
-        const bool commandKey = !(held & (Qt::ControlModifier | Qt::MetaModifier));
+        const bool commandKey = !(HeldModifiers(*event) & (Qt::ControlModifier | Qt::MetaModifier));
         if (QPushButton* button = commandKey ? commandButtonForKey(key) : nullptr; button && button->isEnabled())
             button->click();
         return true;

@@ -17,7 +17,6 @@
 #include <vector>
 
 class QKeyEvent;
-class QLabel;
 class QPushButton;
 
 namespace Ui {
@@ -29,9 +28,6 @@ namespace tarvolin {
 class DialogProvider;
 class TAnnouncer;
 class TForm3;
-class TGauge;
-class TPanel;
-class TStatusBox;
 
 class ROdivuv : public QWidget, public MainWindowOps {
     Q_OBJECT

@@ -63,14 +63,14 @@ public:
         if (Fails(false)) return -1;
         return SystemCalls::Read(fd, buffer, Shortened(size));
     }
-    ssize_t WriteAt(int fd, const void* buffer, std::size_t size, off_t offset) override
+    ssize_t Pwrite(int fd, const void* buffer, std::size_t size, off_t offset) override
     {
         if (Fails(true)) return -1;
-        return SystemCalls::WriteAt(fd, buffer, Shortened(size), offset);
+        return SystemCalls::Pwrite(fd, buffer, Shortened(size), offset);
     }
-    int Reserve(int fd, off_t size) override { return Fails(true) ? -1 : SystemCalls::Reserve(fd, size); }
-    int Truncate(int fd, off_t size) override { return Fails(false) ? -1 : SystemCalls::Truncate(fd, size); }
-    int Sync(int fd) override { return Fails(false) ? -1 : SystemCalls::Sync(fd); }
+    int Fallocate(int fd, off_t size) override { return Fails(true) ? -1 : SystemCalls::Fallocate(fd, size); }
+    int Ftruncate(int fd, off_t size) override { return Fails(false) ? -1 : SystemCalls::Ftruncate(fd, size); }
+    int Fsync(int fd) override { return Fails(false) ? -1 : SystemCalls::Fsync(fd); }
     int Close(int fd) override
     {
         // The descriptor is gone even when close reports an error, as on Linux.
@@ -80,9 +80,9 @@ public:
         return fails ? -1 : result;
     }
     int Rename(const char* from, const char* to) override { return Fails(false) ? -1 : SystemCalls::Rename(from, to); }
-    int RenameWithoutReplacing(const char* from, const char* to) override
+    int RenameNoReplace(const char* from, const char* to) override
     {
-        return Fails(false) ? -1 : SystemCalls::RenameWithoutReplacing(from, to);
+        return Fails(false) ? -1 : SystemCalls::RenameNoReplace(from, to);
     }
     int LinkAt(int fromFolder, const char* from, int toFolder, const char* to, int flags) override
     {
@@ -90,33 +90,33 @@ public:
     }
     int Unlink(const char* path) override { return Fails(false) ? -1 : SystemCalls::Unlink(path); }
     int Stat(const char* path, struct stat* info) override { return Fails(false) ? -1 : SystemCalls::Stat(path, info); }
-    int FileStat(int fd, struct stat* info) override { return Fails(false) ? -1 : SystemCalls::FileStat(fd, info); }
-    int Lock(int fd, int operation) override { return Fails(false) ? -1 : SystemCalls::Lock(fd, operation); }
-    int LinkStat(const char* path, struct stat* info) override
+    int Fstat(int fd, struct stat* info) override { return Fails(false) ? -1 : SystemCalls::Fstat(fd, info); }
+    int Flock(int fd, int operation) override { return Fails(false) ? -1 : SystemCalls::Flock(fd, operation); }
+    int Lstat(const char* path, struct stat* info) override
     {
-        return Fails(false) ? -1 : SystemCalls::LinkStat(path, info);
+        return Fails(false) ? -1 : SystemCalls::Lstat(path, info);
     }
     ssize_t ReadLink(const char* path, char* buffer, std::size_t size) override
     {
         return Fails(false) ? -1 : SystemCalls::ReadLink(path, buffer, size);
     }
-    int ChangeMode(int fd, mode_t mode) override { return Fails(false) ? -1 : SystemCalls::ChangeMode(fd, mode); }
-    int ChangeOwner(int fd, uid_t owner, gid_t group) override
+    int Fchmod(int fd, mode_t mode) override { return Fails(false) ? -1 : SystemCalls::Fchmod(fd, mode); }
+    int Fchown(int fd, uid_t owner, gid_t group) override
     {
-        return Fails(false) ? -1 : SystemCalls::ChangeOwner(fd, owner, group);
+        return Fails(false) ? -1 : SystemCalls::Fchown(fd, owner, group);
     }
     // umask cannot fail; a crash there is still a point of its own.
-    mode_t SetCreationMask(mode_t mask) override
+    mode_t Umask(mode_t mask) override
     {
         Fails(false);
-        return SystemCalls::SetCreationMask(mask);
+        return SystemCalls::Umask(mask);
     }
-    int ChangeDirectory(const char* path) override { return Fails(false) ? -1 : SystemCalls::ChangeDirectory(path); }
-    char* CurrentDirectory(char* buffer, std::size_t size) override
+    int Chdir(const char* path) override { return Fails(false) ? -1 : SystemCalls::Chdir(path); }
+    char* Getcwd(char* buffer, std::size_t size) override
     {
-        return Fails(false) ? nullptr : SystemCalls::CurrentDirectory(buffer, size);
+        return Fails(false) ? nullptr : SystemCalls::Getcwd(buffer, size);
     }
-    int MakeFolder(const char* path, mode_t mode) override { return Fails(true) ? -1 : SystemCalls::MakeFolder(path, mode); }
+    int Mkdir(const char* path, mode_t mode) override { return Fails(true) ? -1 : SystemCalls::Mkdir(path, mode); }
     int ListFolder(const char* path, std::vector<std::string>& names) override
     {
         return Fails(false) ? -1 : SystemCalls::ListFolder(path, names);

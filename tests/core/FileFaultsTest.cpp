@@ -94,11 +94,11 @@ class DeviceLookingCalls : public SystemCalls {
 public:
     explicit DeviceLookingCalls(std::string path) : path_(std::move(path)) {}
     int Stat(const char* path, struct stat* info) override { return Described(SystemCalls::Stat(path, info), info); }
-    int LinkStat(const char* path, struct stat* info) override
+    int Lstat(const char* path, struct stat* info) override
     {
-        return Described(SystemCalls::LinkStat(path, info), info);
+        return Described(SystemCalls::Lstat(path, info), info);
     }
-    int FileStat(int fd, struct stat* info) override { return Described(SystemCalls::FileStat(fd, info), info); }
+    int Fstat(int fd, struct stat* info) override { return Described(SystemCalls::Fstat(fd, info), info); }
 
 private:
     int Described(int result, struct stat* info)

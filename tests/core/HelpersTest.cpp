@@ -5,6 +5,7 @@
 #include "files/TextFile.h"
 #include "game/BoundedString.h"
 #include "game/Random.h"
+#include "ErrorReportText.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 
 namespace tarvolin {
 namespace {
+
+using testing::ErrorReportText;
 
 std::vector<std::string> ReadLines(const std::string& bytes, int count, std::size_t bufferSize = 64 * 1024)
 {
@@ -215,6 +218,9 @@ TEST(PlayerTextTest, FillsEachPlaceholderWithItsArgumentInOnePass)
 {
     const Wording unable{"Unable to open %1\n\rError was %2"};
     const Wording count{"The word count %1 is below zero"};
+    const Wording ninth{"%9 after %8, %10 is the first and a zero"};
+    const std::vector<PlayerText> nine{std::string("a"), std::string("b"), std::string("c"), std::string("d"), std::string("e"),
+                                       std::string("f"), std::string("g"), std::string("h"), std::string("i")};
     const struct {
         const char* what;
         PlayerText text;
@@ -227,6 +233,7 @@ TEST(PlayerTextTest, FillsEachPlaceholderWithItsArgumentInOnePass)
         {"a text as an argument", PlayerText(unable, {std::string("x.hwl"), PlayerText(FileErrorWordings::IoErrorNumber, {std::string("5")})}),
          "Unable to open x.hwl\n\rError was I/O error 5"},
         {"a placeholder with no argument stays", PlayerText(count), "The word count %1 is below zero"},
+        {"up to the ninth argument, and no tenth", PlayerText(ninth, nine), "i after h, a0 is the first and a zero"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.text.English(), c.english) << c.what;
 }

@@ -399,7 +399,7 @@ TEST_F(HighScoresTest, ATableThatDisappearsWhileItIsReadIsMadeAnew)
 // Fails the sync of a folder once: the save's rename has landed, yet the save reports an error.
 class FailingFolderSync : public SystemCalls {
 public:
-    int Sync(int fd) override
+    int Fsync(int fd) override
     {
         struct stat info {};
         if (!failed && fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
@@ -407,7 +407,7 @@ public:
             errno = EIO;
             return -1;
         }
-        return SystemCalls::Sync(fd);
+        return SystemCalls::Fsync(fd);
     }
     bool failed = false;
 };

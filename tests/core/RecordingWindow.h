@@ -1,6 +1,7 @@
 // Fake windows that record what the game's actions asked of them and answer from a script.
 #pragma once
 
+#include "ErrorReportText.h"
 #include "game/Game.h"
 
 #include <deque>

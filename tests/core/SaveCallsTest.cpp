@@ -45,15 +45,15 @@ public:
         else if (flags & O_DIRECTORY) folders.push_back(fd);
         return fd;
     }
-    ssize_t WriteAt(int fd, const void* buffer, std::size_t size, off_t offset) override
+    ssize_t Pwrite(int fd, const void* buffer, std::size_t size, off_t offset) override
     {
         Log("write", fd);
-        return SystemCalls::WriteAt(fd, buffer, size, offset);
+        return SystemCalls::Pwrite(fd, buffer, size, offset);
     }
-    int Sync(int fd) override
+    int Fsync(int fd) override
     {
         Log("sync", fd);
-        return SystemCalls::Sync(fd);
+        return SystemCalls::Fsync(fd);
     }
     int Close(int fd) override
     {
@@ -71,7 +71,7 @@ public:
         Log("unlink", -1);
         return SystemCalls::Unlink(path);
     }
-    int Lock(int fd, int operation) override
+    int Flock(int fd, int operation) override
     {
         // The folder's own lock; the temporary files' locks are another matter.
         if (IsFolder(fd)) {
@@ -82,7 +82,7 @@ public:
             errno = refuseWith;
             return -1;
         }
-        return SystemCalls::Lock(fd, operation);
+        return SystemCalls::Flock(fd, operation);
     }
 
     bool IsFolder(int fd) const { return std::find(folders.begin(), folders.end(), fd) != folders.end(); }
@@ -273,9 +273,9 @@ TEST(SaveCallsTest, WhereTheFileSystemRefusesLocksOnFilesFoldersOrBothASaveIsSti
 // Counts the attempts on the folder's lock, and can have the holder let go after the first.
 class CountingLockCalls : public LoggingCalls {
 public:
-    int Lock(int fd, int operation) override
+    int Flock(int fd, int operation) override
     {
-        const int result = LoggingCalls::Lock(fd, operation);
+        const int result = LoggingCalls::Flock(fd, operation);
         if (IsFolder(fd)) {
             ++attempts;
             if (result != 0 && releaseAfterFirst) {
@@ -322,6 +322,16 @@ TEST(SaveCallsTest, ASaveWaitingForAnotherGamesLockGoesOnOnceItIsLetGo)
     EXPECT_EQ(scene.folder.Read("Animals.hsc"), "Ann\r\n4500\r\n50\r\n" + DefaultFile.substr(17));
 }
 
+// Whether `folder` is locked now: another open of it, as another game would make, is refused
+// the lock.
+bool FolderLocked(const std::string& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool locked = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (fd >= 0) close(fd);
+    return locked;
+}
+
 // A lock this game already holds, taken again under another name of the same folder (a
 // link "./Animals.hsc"), is shared at once: waiting for it would be waiting for ourselves.
 TEST(SaveCallsTest, ASecondLockOnAFolderThisGameHoldsIsSharedNotWaitedFor)
@@ -332,7 +342,7 @@ TEST(SaveCallsTest, ASecondLockOnAFolderThisGameHoldsIsSharedNotWaitedFor)
     {
         ScopedSystemCalls scoped(calls);
         const FolderLock lock(scene.folder.path());
-        EXPECT_TRUE(lock.held());
+        EXPECT_TRUE(FolderLocked(scene.folder.path()));
         EXPECT_NO_THROW(WriteTextFile(scene.folder.File("Animals.hsc"), {"Ann"}));
         EXPECT_NO_THROW(WriteTextFile(scene.folder.File("Linked.hsc"), {"Bob"}));
     }

@@ -44,9 +44,9 @@ std::vector<std::string> TemporaryNamesIn(const std::string& folder)
 class OwnedByAnotherUser : public SystemCalls {
 public:
     explicit OwnedByAnotherUser(std::string path) : path_(std::move(path)) {}
-    int FileStat(int fd, struct stat* info) override
+    int Fstat(int fd, struct stat* info) override
     {
-        const int result = SystemCalls::FileStat(fd, info);
+        const int result = SystemCalls::Fstat(fd, info);
         struct stat named {};
         if (result == 0 && SystemCalls::Stat(path_.c_str(), &named) == 0 && named.st_ino == info->st_ino)
             info->st_uid = geteuid() + 1;
@@ -159,7 +159,7 @@ TEST(TemporaryFilesTest, TheCleanUpRemovesOnlyFilesTheGameLeftAndNothingAPlayerM
 // between its creation and its lock, as it may: the lock then comes to a removed file.
 class CleanedUpBeforeTheLock : public SystemCalls {
 public:
-    int Lock(int fd, int operation) override
+    int Flock(int fd, int operation) override
     {
         if (!cleanedUp && operation == LOCK_EX) {
             cleanedUp = true;
@@ -167,7 +167,7 @@ public:
             const std::string link = "/proc/self/fd/" + std::to_string(fd);
             if (readlink(link.c_str(), path, sizeof path - 1) > 0) unlink(path);
         }
-        return SystemCalls::Lock(fd, operation);
+        return SystemCalls::Flock(fd, operation);
     }
     bool cleanedUp = false;
 };
@@ -246,10 +246,10 @@ public:
         if (fd == temporary_) temporary_ = -1;
         return SystemCalls::Close(fd);
     }
-    int Lock(int fd, int operation) override { return fd == temporary_ && lockFails_ ? Fail() : SystemCalls::Lock(fd, operation); }
-    int FileStat(int fd, struct stat* info) override
+    int Flock(int fd, int operation) override { return fd == temporary_ && lockFails_ ? Fail() : SystemCalls::Flock(fd, operation); }
+    int Fstat(int fd, struct stat* info) override
     {
-        return fd == temporary_ && !lockFails_ ? Fail() : SystemCalls::FileStat(fd, info);
+        return fd == temporary_ && !lockFails_ ? Fail() : SystemCalls::Fstat(fd, info);
     }
 
 private:

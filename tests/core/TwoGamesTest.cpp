@@ -61,9 +61,9 @@ public:
         }
         return SystemCalls::Rename(from, to);
     }
-    int Lock(int fd, int operation) override
+    int Flock(int fd, int operation) override
     {
-        const int result = SystemCalls::Lock(fd, operation);
+        const int result = SystemCalls::Flock(fd, operation);
         const int err = errno;
         if (result != 0 && err == EWOULDBLOCK && saving && !toldWaiting) {
             toldWaiting = true;

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         GoClick(game.game);
         if (!count) {
             FUZZ_CHECK(game.window.errorReports.size() == 1);
-            FUZZ_CHECK(game.window.errorReports[0] == ErrorReportText("'" + lines[2] + "' is not a valid integer value"));
+            FUZZ_CHECK(game.window.errorReports[0] == testing::ErrorReportText("'" + lines[2] + "' is not a valid integer value"));
             FUZZ_CHECK(game.state.LastWord.str() == "(none)");
         } else if (*count < 0) {
             FUZZ_CHECK(game.window.errorReports.size() == 1);

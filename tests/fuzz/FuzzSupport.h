@@ -141,7 +141,7 @@ private:
 // syncing every save would slow it a hundredfold.
 class UnsyncedCalls : public SystemCalls {
 public:
-    int Sync(int) override { return 0; }
+    int Fsync(int) override { return 0; }
 };
 
 // Puts the current folder back when the input is done.

@@ -43,7 +43,7 @@ TEST(WriteListFile, AMakerKilledMidWriteLeavesNothingAfterTheNextRun)
                 testing::FaultySystemCalls calls(failAt, testing::Fault::Crash);
                 calls.noUnnamedFiles = noUnnamedFiles;
                 const ScopedSystemCalls scoped(calls);
-                WriteListFile(folder.File("animals.hwl"), newList);
+                WriteListFile(folder.File("animals.hwl"), LinesOf(newList));
                 return std::string("written");
             });
             const std::string context = (noUnnamedFiles ? "named, " : "unnamed, ") + std::string("killed at call ") + std::to_string(failAt);
@@ -51,7 +51,7 @@ TEST(WriteListFile, AMakerKilledMidWriteLeavesNothingAfterTheNextRun)
             EXPECT_TRUE(bytes == FormatLines(oldList) || bytes == FormatLines(newList)) << context;
 
             // The next run, for another list in the same folder.
-            WriteListFile(folder.File("jobs.hwl"), ListLines("COOK", 1));
+            WriteListFile(folder.File("jobs.hwl"), LinesOf(ListLines("COOK", 1)));
             EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"animals.hwl", "jobs.hwl"})) << context;
             if (outcome == "written") break;
         }
@@ -67,21 +67,21 @@ public:
         if ((flags & O_DIRECTORY) && (flags & O_TMPFILE) != O_TMPFILE) folderFd = fd;
         return fd;
     }
-    int Lock(int fd, int operation) override
+    int Flock(int fd, int operation) override
     {
         if (fd == folderFd) ++locks, held = true;
-        return SystemCalls::Lock(fd, operation);
+        return SystemCalls::Flock(fd, operation);
     }
     int Close(int fd) override
     {
         if (fd == folderFd) held = false, folderFd = -1;
         return SystemCalls::Close(fd);
     }
-    ssize_t WriteAt(int fd, const void* buffer, std::size_t size, off_t offset) override
+    ssize_t Pwrite(int fd, const void* buffer, std::size_t size, off_t offset) override
     {
         writesUnderLock += held;
         ++writes;
-        return SystemCalls::WriteAt(fd, buffer, size, offset);
+        return SystemCalls::Pwrite(fd, buffer, size, offset);
     }
     int Rename(const char* from, const char* to) override
     {
@@ -103,7 +103,7 @@ TEST(WriteListFile, HoldsTheFolderLockForTheCleanUpAndTheRenameButNeverWhileItWr
     LockWatchingCalls calls;
     {
         const ScopedSystemCalls scoped(calls);
-        WriteListFile(folder.File("animals.hwl"), ListLines("DOG", 5000));
+        WriteListFile(folder.File("animals.hwl"), LinesOf(ListLines("DOG", 5000)));
     }
     EXPECT_EQ(calls.locks, 2) << "the clean-up and the rename";
     EXPECT_GT(calls.writes, 0);

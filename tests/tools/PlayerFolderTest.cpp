@@ -149,14 +149,14 @@ TEST(CopyMissingSampleLists, AListThatCannotBeCopiedIsReportedAndTheRestAreCopie
 // some bytes, every later one fails.
 class DiskFillingUp : public SystemCalls {
 public:
-    ssize_t WriteAt(int fd, const void* buffer, std::size_t size, off_t offset) override
+    ssize_t Pwrite(int fd, const void* buffer, std::size_t size, off_t offset) override
     {
         if (full_) {
             errno = ENOSPC;
             return -1;
         }
         full_ = true;
-        return SystemCalls::WriteAt(fd, buffer, size / 2, offset);
+        return SystemCalls::Pwrite(fd, buffer, size / 2, offset);
     }
 
 private:
@@ -243,10 +243,10 @@ public:
         if (Places(to) && linkError != 0) return Refuse(linkError);
         return SystemCalls::LinkAt(fromFolder, from, toFolder, to, flags);
     }
-    int RenameWithoutReplacing(const char* from, const char* to) override
+    int RenameNoReplace(const char* from, const char* to) override
     {
         if (Places(to) && renameError != 0) return Refuse(renameError);
-        return SystemCalls::RenameWithoutReplacing(from, to);
+        return SystemCalls::RenameNoReplace(from, to);
     }
     int Open(const char* path, int flags, mode_t mode) override
     {
@@ -335,9 +335,9 @@ public:
         }
         return fd;
     }
-    ssize_t WriteAt(int fd, const void* buffer, std::size_t size, off_t offset) override
+    ssize_t Pwrite(int fd, const void* buffer, std::size_t size, off_t offset) override
     {
-        if (fd != list_ || offset == 0) return SystemCalls::WriteAt(fd, buffer, size / 2 + 1, offset);
+        if (fd != list_ || offset == 0) return SystemCalls::Pwrite(fd, buffer, size / 2 + 1, offset);
         if (whenFull) whenFull(path_);
         errno = ENOSPC;
         return -1;
@@ -504,9 +504,9 @@ public:
         else if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) copy_ = fd;
         return fd;
     }
-    int FileStat(int fd, struct stat* info) override
+    int Fstat(int fd, struct stat* info) override
     {
-        const int result = SystemCalls::FileStat(fd, info);
+        const int result = SystemCalls::Fstat(fd, info);
         if (fd == list_) info->st_size = static_cast<off_t>(told_);
         return result;
     }
@@ -517,9 +517,9 @@ public:
         left_ -= count;
         return static_cast<ssize_t>(count);
     }
-    ssize_t WriteAt(int fd, const void* buffer, std::size_t size, off_t offset) override
+    ssize_t Pwrite(int fd, const void* buffer, std::size_t size, off_t offset) override
     {
-        if (fd != copy_) return SystemCalls::WriteAt(fd, buffer, size, offset);
+        if (fd != copy_) return SystemCalls::Pwrite(fd, buffer, size, offset);
         written_ = std::max(written_, static_cast<std::uint64_t>(offset) + size);
         return static_cast<ssize_t>(size);
     }

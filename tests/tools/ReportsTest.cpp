@@ -2,6 +2,7 @@
 #include "tools/wordlist/Reports.h"
 
 #include "tests/tools/CaseName.h"
+#include "tests/tools/WordListSupport.h"
 
 #include <gtest/gtest.h>
 

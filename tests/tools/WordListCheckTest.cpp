@@ -3,6 +3,7 @@
 
 #include "OneByteSource.h"
 #include "tests/tools/CaseName.h"
+#include "tests/tools/WordListSupport.h"
 
 #include <gtest/gtest.h>
 

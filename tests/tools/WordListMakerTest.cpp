@@ -6,6 +6,7 @@
 #include "tools/wordlist/Folding.h"
 #include "tools/wordlist/TextEncoding.h"
 #include "tests/tools/CaseName.h"
+#include "tests/tools/WordListSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,10 @@ namespace {
 TEST(WordStore, KeepsEachWordOnceAndNamesWhereItFirstStood)
 {
     WordStore store;
-    EXPECT_EQ(store.Insert("CAT", {0, 1}), std::nullopt);
-    EXPECT_EQ(store.Insert("DOG", {0, 2}), std::nullopt);
-    EXPECT_EQ(store.Insert("CAT", {1, 7}), (WordPlace{0, 1}));
-    EXPECT_EQ(store.Insert("CA", {1, 8}), std::nullopt);  // a prefix is another word
+    EXPECT_EQ(store.Keep("CAT", {0, 1}), (KeptWord{{0, 1}, false}));
+    EXPECT_EQ(store.Keep("DOG", {0, 2}), (KeptWord{{0, 2}, false}));
+    EXPECT_EQ(store.Keep("CAT", {1, 7}), (KeptWord{{0, 1}, true}));
+    EXPECT_EQ(store.Keep("CA", {1, 8}), (KeptWord{{1, 8}, false}));  // a prefix is another word
     EXPECT_EQ(store.size(), 3u);
 }
 
@@ -24,8 +24,11 @@ TEST(WordStore, ManyWordsSurviveTheTableGrowingInOrderAndWithTheirPlaces)
     WordStore store;
     const auto word = [](int i) { return "W" + std::to_string(i * 7919LL); };
     constexpr int Count = 300000;  // several growths of the table and many blocks
-    for (int i = 0; i < Count; ++i) ASSERT_EQ(store.Insert(word(i), {static_cast<std::uint32_t>(i % 3), 5000000000u + i}), std::nullopt);
-    for (int i = 0; i < Count; i += 997) EXPECT_EQ(store.Insert(word(i), {9, 9}), (WordPlace{static_cast<std::uint32_t>(i % 3), 5000000000u + i}));
+    for (int i = 0; i < Count; ++i) {
+        const WordPlace place{static_cast<std::uint32_t>(i % 3), 5000000000u + i};
+        ASSERT_EQ(store.Keep(word(i), place), (KeptWord{place, false}));
+    }
+    for (int i = 0; i < Count; i += 997) EXPECT_EQ(store.Keep(word(i), {9, 9}), (KeptWord{{static_cast<std::uint32_t>(i % 3), 5000000000u + i}, true}));
     std::vector<std::string> kept;
     store.ForEach([&](std::string_view w) { kept.emplace_back(w); });
     ASSERT_EQ(kept.size(), static_cast<std::size_t>(Count));
@@ -36,9 +39,9 @@ TEST(WordStore, LongWordsAreKeptUpToTheLimit)
 {
     WordStore store;
     const std::string longest(WordStore::MaxWordBytes, 'A');
-    EXPECT_EQ(store.Insert(longest, {0, 1}), std::nullopt);
-    EXPECT_EQ(store.Insert(longest, {0, 2}), (WordPlace{0, 1}));
-    EXPECT_THROW(store.Insert(longest + "A", {0, 3}), std::length_error);
+    EXPECT_EQ(store.Keep(longest, {0, 1}), (KeptWord{{0, 1}, false}));
+    EXPECT_EQ(store.Keep(longest, {0, 2}), (KeptWord{{0, 1}, true}));
+    EXPECT_THROW(store.Keep(longest + "A", {0, 3}), std::length_error);
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ protected:
 class RepaintAskingLocks : public SystemCalls {
 public:
     explicit RepaintAskingLocks(QWidget& widget) : widget_(widget) {}
-    int Lock(int fd, int operation) override
+    int Flock(int fd, int operation) override
     {
-        const int result = SystemCalls::Lock(fd, operation);
+        const int result = SystemCalls::Flock(fd, operation);
         if (result != 0 && (operation & LOCK_NB)) {
             ++attempts;
             widget_.update();

@@ -41,7 +41,7 @@ Descriptor OpenSampleList(const std::string& path)
     if (System().Stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) throw NotAList(NotARegularFile);
     Descriptor in(System().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (in.get() < 0) throw IoErrorFromErrno(errno, path);
-    if (System().FileStat(in.get(), &info) != 0) throw IoErrorFromErrno(errno, path);
+    if (System().Fstat(in.get(), &info) != 0) throw IoErrorFromErrno(errno, path);
     if (!S_ISREG(info.st_mode)) throw NotAList(NotARegularFile);
     if (static_cast<std::uint64_t>(info.st_size) > LargestSampleList) throw NotAList(LargerThanAnyList);
     return in;
@@ -58,8 +58,8 @@ bool CopyToNewFile(const std::string& from, const std::string& to)
     // A list that grows while it is copied is stopped at the bound too.
     if (CopyFileBytes(in.get(), from, copy.fd(), to, LargestSampleList) > LargestSampleList)
         throw NotAList(LargerThanAnyList);
-    System().ChangeMode(copy.fd(), ModeForNewFile(0644));
-    if (System().Sync(copy.fd()) != 0) throw IoErrorFromErrno(errno, to);
+    System().Fchmod(copy.fd(), ModeForNewFile(0644));
+    if (System().Fsync(copy.fd()) != 0) throw IoErrorFromErrno(errno, to);
     if (!copy.LinkAs(to)) return false;
     copy.Close(to);
     return true;
@@ -68,7 +68,7 @@ bool CopyToNewFile(const std::string& from, const std::string& to)
 bool Taken(const std::string& path)
 {
     struct stat info {};
-    return System().LinkStat(path.c_str(), &info) == 0;
+    return System().Lstat(path.c_str(), &info) == 0;
 }
 
 // A launcher killed between the link that gave a copy its name and the removal of the
@@ -85,12 +85,12 @@ void RemoveSecondNamesOfCopies(const std::string& folder, const std::vector<std:
         const std::string path = JoinPath(folder, name);
         Descriptor file(System().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
         struct stat held {};
-        if (file.get() < 0 || System().FileStat(file.get(), &held) != 0 || !S_ISREG(held.st_mode) ||
-            held.st_nlink != 2 || System().Lock(file.get(), LOCK_EX | LOCK_NB) != 0)
+        if (file.get() < 0 || System().Fstat(file.get(), &held) != 0 || !S_ISREG(held.st_mode) ||
+            held.st_nlink != 2 || System().Flock(file.get(), LOCK_EX | LOCK_NB) != 0)
             continue;
         const bool ours = std::ranges::any_of(lists, [&](const std::string& list) {
             struct stat named {};
-            return System().LinkStat(JoinPath(folder, list).c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+            return System().Lstat(JoinPath(folder, list).c_str(), &named) == 0 && named.st_dev == held.st_dev &&
                    named.st_ino == held.st_ino;
         });
         if (ours) System().Unlink(path.c_str());
@@ -110,7 +110,7 @@ void MakeFolders(const std::string& path)
 {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string folder = path.substr(0, slash);
-        if (!folder.empty() && System().MakeFolder(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        if (!folder.empty() && System().Mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
             throw IoErrorFromErrno(errno, folder);
         if (slash == std::string::npos) break;
     }

@@ -16,7 +16,7 @@ InputFile::InputFile(const std::string& path) : path_(path), fd_(System().Open(p
 {
     if (fd_ < 0) throw IoErrorFromErrno(errno, path);
     struct stat info {};
-    seekable_ = System().FileStat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+    seekable_ = System().Fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 InputFile::~InputFile()
@@ -45,7 +45,7 @@ std::size_t InputFile::Read(char* buffer, std::size_t size)
 void InputFile::Rewind()
 {
     if (seekable_) {
-        if (System().Seek(fd_, 0, SEEK_SET) != 0) throw IoErrorFromErrno(errno, path_);
+        if (System().Lseek(fd_, 0, SEEK_SET) != 0) throw IoErrorFromErrno(errno, path_);
     } else {
         // Whatever was not read yet comes after what was.
         char buffer[64 * 1024];

@@ -11,9 +11,4 @@ void WriteListFile(const std::string& output, const LineProducer& lines)
     WriteTextFile(output, lines);
 }
 
-void WriteListFile(const std::string& output, const std::vector<std::string>& lines)
-{
-    WriteListFile(output, LinesOf(lines));
-}
-
 }  // namespace tarvolin

@@ -5,7 +5,6 @@
 #include "files/TextFile.h"
 
 #include <string>
-#include <vector>
 
 namespace tarvolin {
 
@@ -14,7 +13,5 @@ namespace tarvolin {
 // a temporary file that gets the name only when whole, holding the game's folder lock just
 // for the clean-up and that final moment, never while it writes. Throws IoError.
 void WriteListFile(const std::string& output, const LineProducer& lines);
-// The same for lines already held.
-void WriteListFile(const std::string& output, const std::vector<std::string>& lines);
 
 }  // namespace tarvolin

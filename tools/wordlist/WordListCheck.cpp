@@ -214,8 +214,7 @@ struct ListChecker::State {
             Warning(line, {quote(quotedWord, word), " is not in upper case; the game plays it as ",
                            quote(quotedPlayed, played)});
         if (!again) {
-            const auto seen = firstSeen.Insert(played, {0, line});
-            firstLine = seen ? seen->line : line;
+            firstLine = firstSeen.Keep(played, {0, line}).first.line;
             previous.assign(word);
         }
         if (firstLine != line) {
@@ -257,17 +256,6 @@ void ListChecker::Check(ByteSource& list)
     // The game reads missing lines as empty ones.
     if (read < 2) state_->CheckTag("");
     if (read < 3) state_->CheckCount("");
-}
-
-std::vector<ListFinding> CheckWordList(const std::string& bytes)
-{
-    std::vector<ListFinding> findings;
-    ListChecker checker([&](const ListFinding& finding) { findings.push_back(finding); });
-    StringSource counted(bytes);
-    checker.CountLines(counted);
-    StringSource checked(bytes);
-    checker.Check(checked);
-    return findings;
 }
 
 }  // namespace tarvolin

@@ -40,7 +40,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// The findings for a list held in memory.
-std::vector<ListFinding> CheckWordList(const std::string& bytes);
-
 }  // namespace tarvolin

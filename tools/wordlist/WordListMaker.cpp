@@ -202,10 +202,11 @@ void WordListMaker::AddLine(const PlainLine& plain, bool utf8)
     } else if (played_.size() < options_.minLength) {
         skip({"has ", std::to_string(played_.size()), " letters, fewer than the ", std::to_string(options_.minLength),
               " asked for"});
-    } else if (const auto seen = words_.Insert(played_, {static_cast<std::uint32_t>(files_.size() - 1), plain.number})) {
+    } else if (const KeptWord kept = words_.Keep(played_, {static_cast<std::uint32_t>(files_.size() - 1), plain.number});
+               kept.repeat) {
         char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, seen->line).ptr;
-        skip({"repeats ", files_[seen->file], ":", std::string_view(digits, static_cast<std::size_t>(end - digits))}, true);
+        const auto end = std::to_chars(digits, digits + sizeof digits, kept.first.line).ptr;
+        skip({"repeats ", files_[kept.first.file], ":", std::string_view(digits, static_cast<std::size_t>(end - digits))}, true);
     }
 }
 
@@ -215,20 +216,6 @@ void WordListMaker::ForEachLine(const std::string& name, const std::function<voi
     visit("HWL");
     visit(std::to_string(wordCount()));
     words_.ForEach(visit);
-}
-
-MadeWordList MakeWordList(const std::string& name, const std::vector<PlainWordFile>& files, const MakeOptions& options)
-{
-    MadeWordList made;
-    WordListMaker maker(options, [&](const SkippedWord& skipped) { made.skipped.push_back(skipped); });
-    for (const PlainWordFile& file : files) {
-        StringSource first(file.bytes);
-        const bool utf8 = PlainFileIsUtf8(first);
-        StringSource second(file.bytes);
-        maker.AddFile(file.name, utf8, second);
-    }
-    maker.ForEachLine(name, [&](std::string_view line) { made.lines.emplace_back(line); });
-    return made;
 }
 
 }  // namespace tarvolin

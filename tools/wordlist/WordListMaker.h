@@ -88,21 +88,4 @@ private:
     SkippedWord notice_;
 };
 
-// Everything in memory at once, for small inputs and tests.
-struct PlainWordFile {
-    std::string name;
-    std::string bytes;
-};
-
-struct MadeWordList {
-    std::vector<std::string> lines;  // name, "HWL", the count, the words
-    std::vector<SkippedWord> skipped;
-    int wordCount() const { return static_cast<int>(lines.size()) - 3; }
-};
-
-// Each file in its own encoding (UTF-8 with or without a byte-order mark, else
-// Windows-1252), with any line ends. `name` is the list's name in Windows-1252.
-MadeWordList MakeWordList(const std::string& name, const std::vector<PlainWordFile>& files,
-                          const MakeOptions& options = {});
-
 }  // namespace tarvolin

@@ -117,7 +117,7 @@ std::uint64_t WordStore::Append(std::string_view word, WordPlace place)
     return offset;
 }
 
-std::optional<WordPlace> WordStore::Insert(std::string_view word, WordPlace place)
+KeptWord WordStore::Keep(std::string_view word, WordPlace place)
 {
     const std::uint64_t hash = HashOf(word);
     const std::uint64_t tag = TagOf(hash);
@@ -126,7 +126,7 @@ std::optional<WordPlace> WordStore::Insert(std::string_view word, WordPlace plac
     for (; table.slots[slot] != 0; slot = NextSlot(slot, table.slots.size())) {
         if (TagOf(table.slots[slot]) != tag) continue;
         const Record kept = RecordAt((table.slots[slot] & OffsetMask) - 1);
-        if (kept.word == word) return kept.place;
+        if (kept.word == word) return {kept.place, true};
     }
     // Grown by a quarter before it is nine tenths full: the tags keep the long probes of
     // a full table cheap, and the small steps keep the free slots few.
@@ -139,7 +139,7 @@ std::optional<WordPlace> WordStore::Insert(std::string_view word, WordPlace plac
     table.slots[slot] = tag | (Append(word, place) + 1);
     ++table.used;
     ++size_;
-    return std::nullopt;
+    return {place, false};
 }
 
 void WordStore::Grow(Table& table)

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +16,14 @@ struct WordPlace {
     std::uint32_t file = 0;
     std::uint64_t line = 0;
     bool operator==(const WordPlace&) const = default;
+};
+
+// What became of a word handed to the store: where the word first stood, and whether that was
+// before, so that this one is a repeat and was not kept again.
+struct KeptWord {
+    WordPlace first;
+    bool repeat = false;
+    bool operator==(const KeptWord&) const = default;
 };
 
 // The words sit one after another in large blocks, each with its length and place;
@@ -32,9 +39,8 @@ public:
 
     WordStore();
 
-    // Keeps `word` from `place` unless it is kept already; then returns where the
-    // kept one stood and keeps nothing.
-    std::optional<WordPlace> Insert(std::string_view word, WordPlace place);
+    // Keeps `word` from `place` unless it is kept already, in which case nothing is kept.
+    KeptWord Keep(std::string_view word, WordPlace place);
     std::uint64_t size() const { return size_; }
     // Each kept word in the order it was kept.
     void ForEach(const std::function<void(std::string_view word)>& visit) const;

@@ -65,7 +65,7 @@ void ReportOutOfMemory(const std::string& path, const char* consequence)
 bool PathTaken(const std::string& path)
 {
     struct stat info {};
-    return System().LinkStat(path.c_str(), &info) == 0;
+    return System().Lstat(path.c_str(), &info) == 0;
 }
 
 // True when one list has an error; an unreadable list has one. The errors are counted
