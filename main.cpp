@@ -9,9 +9,9 @@
 #include "windows/CommandLine.h"
 #include "windows/Dialogs.h"
 #include "windows/ErrorReportingApplication.h"
+#include "windows/MainWindow.h"
 #include "windows/Translation.h"
 #include "windows/WindowLook.h"
-#include "windows/MainWindow.h"
 
 #include <cstdlib>
 
@@ -40,8 +40,8 @@ int main(int argc, char* argv[])
     ErrorReportingApplication::setApplicationName(QStringLiteral("Tarvolin"));
     ErrorReportingApplication::setWindowIcon(ProgramIcon());
 
-    // The main window runs startUp, then creates the high-score window, hidden, which loads
-    // the table of the list startUp named.
+    // The main window creates the high-score window, hidden, and runs the start-up; the
+    // high-score window then loads the table of the list the start-up named.
     MainWindow mainWindow(state, table, dialogs);
 
     mainWindow.show();

@@ -38,9 +38,12 @@ std::vector<QStringList> ShownRows(const StringGrid& grid)
 
 }  // namespace
 
-HighScoreWindow::HighScoreWindow(GameState& state, HighScoreTable& table, MainWindowOps& mainWindow, DialogProvider& dialogs,
-               QWidget* parent)
-    : QDialog(parent), game_{state, table, mainWindow, *this}, dialogs_(dialogs), ui_(std::make_unique<Ui::HighScoreWindow>())
+HighScoreWindow::HighScoreWindow(GameState& state, HighScoreTable& table, MainWindowOps& mainWindow,
+                                 DialogProvider& dialogs, QWidget* parent)
+    : QDialog(parent),
+      game_{state, table, mainWindow, *this},
+      dialogs_(dialogs),
+      ui_(std::make_unique<Ui::HighScoreWindow>())
 {
     createControls();
 }

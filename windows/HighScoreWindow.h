@@ -1,4 +1,4 @@
-// Unit3: the high-score window HighScoreWindow, shown modally for viewing or for a new entry.
+// The high-score window, shown modally for viewing or for a new entry.
 #pragma once
 
 #include "files/HighScores.h"
@@ -26,10 +26,10 @@ class HighScoreWindow : public QDialog, public HighScoreWindowOps {
 public:
     static constexpr QSize ClientSize{317, 251};
 
-    // Created hidden. Its owner runs the creation handler once start-up has named the list,
-    // since the handler loads that list's table.
+    // Created hidden. Its owner runs shown() once start-up has named the list, since it loads
+    // that list's table.
     HighScoreWindow(GameState& state, HighScoreTable& table, MainWindowOps& mainWindow, DialogProvider& dialogs,
-           QWidget* parent = nullptr);
+                    QWidget* parent = nullptr);
     ~HighScoreWindow() override;
 
     // Creation and every showing: column widths, grid labels, caption and the current list's table.
@@ -62,7 +62,7 @@ private:
     // What the window's handlers work on; this window is its high-score window.
     Game game_;
     DialogProvider& dialogs_;
-    // The controls, by their designer names.
+    // The controls of the layout.
     std::unique_ptr<Ui::HighScoreWindow> ui_;
     // The news of this showing, spoken before the table.
     QString news_;

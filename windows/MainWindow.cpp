@@ -12,12 +12,12 @@
 #include "windows/ErrorReportingApplication.h"
 #include "windows/Gauge.h"
 #include "windows/HelpViewer.h"
+#include "windows/HighScoreWindow.h"
 #include "windows/Panel.h"
 #include "windows/Pictures.h"
 #include "windows/StatusBox.h"
 #include "windows/TextCodec.h"
 #include "windows/Translation.h"
-#include "windows/HighScoreWindow.h"
 #include "windows/WindowLook.h"
 
 #include "ui_MainWindow.h"
@@ -33,7 +33,7 @@
 namespace tarvolin {
 namespace {
 
-// Half the stage picture's size, rounded down: startUp centres a 117 x 157 picture in its frame.
+// Half the stage picture's size, rounded down: the start-up centres a 117 x 157 picture in its frame.
 constexpr int HalfPictureWidth = 58;
 constexpr int HalfPictureHeight = 78;
 

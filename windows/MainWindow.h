@@ -1,4 +1,4 @@
-// Unit spel: the main window mainWindow, where the game is played, and its start-up handler.
+// The main window, where the game is played: its controls, its handlers and its start-up.
 #pragma once
 
 #include "files/HighScores.h"
@@ -26,10 +26,10 @@ class MainWindow;
 
 namespace tarvolin {
 
-class DialogProvider;
 class Announcer;
-class HighScoreWindow;
+class DialogProvider;
 class Gauge;
+class HighScoreWindow;
 class Panel;
 class StatusBox;
 
@@ -40,9 +40,9 @@ public:
     static constexpr int ClientHeight = 251;
     static constexpr int LetterCount = 26;
 
-    // Builds the window from its layout and creates the high-score window, hidden; runs
-    // startUp, then the high-score window's creation handler, which loads the table of the
-    // list startUp named.
+    // Builds the window from its layout and creates the high-score window, hidden; runs the
+    // start-up, then the high-score window's shown(), which loads the table of the list the
+    // start-up named.
     MainWindow(GameState& state, HighScoreTable& table, DialogProvider& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -50,16 +50,16 @@ public:
     // The help viewer, once Help has shown it.
     HelpViewer* helpViewer() const { return helpViewer_; }
 
-    // The creation handler: centres the status box, takes the start directory and names
-    // the list of the previous run.
+    // The start-up: centres the status box, takes the start directory and names the list of
+    // the previous run.
     void startUp();
 
     // Button handlers.
-    void goClicked();     // Go!
-    void newGameClicked();       // New
-    void wordlistClicked();      // Wordlist
-    void helpClicked();     // Help
-    void scoresClicked();  // Scores
+    void goClicked();
+    void newGameClicked();
+    void wordlistClicked();
+    void helpClicked();
+    void scoresClicked();
     void letterClicked(char letter);
 
     QString helpFile() const { return helpFile_; }
@@ -108,7 +108,7 @@ private:
     GameState& state_;
     HighScoreTable& table_;
     DialogProvider& dialogs_;
-    // The controls, by their designer names.
+    // The controls of the layout.
     std::unique_ptr<Ui::MainWindow> ui_;
     QPointer<HelpViewer> helpViewer_;
     QString helpFile_;

@@ -1,4 +1,4 @@
-// statusBox, the status box: shows the gallows picture the main window last drew.
+// The status box: shows the gallows picture the main window last drew.
 #pragma once
 
 #include "windows/Pictures.h"

@@ -17,7 +17,7 @@ using testing::KeyClick;
 using testing::StartedGame;
 
 struct Expected {
-    const char* control;  // the designer name; "" for the window itself
+    const char* control;  // the object name; "" for the window itself
     QAccessible::Role role;
     QString name;                // the text where the control has one (the word panel), else the name
     QString valueOrDescription;  // the value where the control has one, else the description
@@ -203,7 +203,7 @@ TEST_F(ScreenReaderView, TheHighScoreTableReadsAsATableOfCellsThatTakesNoInput)
     QStringList rows;
     for (int rank = 1; rank <= 10; ++rank) rows << QString::number(rank) + ". Nobody, 1000, 0.";
     ExpectControls(*highScoreWindow, {{"", QAccessible::Dialog, "Tarvolin HighScores - Animals", ""},
-                            {"saveButton", QAccessible::Button, "Close", rows.join(u' ')}});
+                                      {"saveButton", QAccessible::Button, "Close", rows.join(u' ')}});
 
     QAccessibleInterface* grid = Interface(highScoreWindow->findChild<QWidget*>("table"));
     ASSERT_EQ(grid->role(), QAccessible::Table);

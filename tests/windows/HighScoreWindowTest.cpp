@@ -3,8 +3,8 @@
 #include "ScriptedDialogs.h"
 #include "ModalDriver.h"
 #include "game/Series.h"
-#include "windows/MainWindow.h"
 #include "windows/HighScoreWindow.h"
+#include "windows/MainWindow.h"
 
 #include <QPushButton>
 #include <QApplication>
@@ -46,7 +46,7 @@ protected:
         state.StartDir = folder.path();
     }
 
-    // The program's windows: the main window creates the high-score window after startUp.
+    // The program's windows: the main window creates the high-score window after its start-up.
     HighScoreWindow& StartProgram()
     {
         window = std::make_unique<MainWindow>(state, table, dialogs);

@@ -6,9 +6,9 @@
 #include "tests/windows/StartedGame.h"
 #include "windows/Gauge.h"
 #include "windows/HelpViewer.h"
+#include "windows/HighScoreWindow.h"
 #include "windows/Panel.h"
 #include "windows/Pictures.h"
-#include "windows/HighScoreWindow.h"
 
 #include <QApplication>
 #include <QFontInfo>

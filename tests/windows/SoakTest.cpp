@@ -11,8 +11,8 @@
 #include "tests/windows/ModalDriver.h"
 #include "tests/windows/ScriptedDialogs.h"
 #include "windows/Gauge.h"
-#include "windows/Panel.h"
 #include "windows/HighScoreWindow.h"
+#include "windows/Panel.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

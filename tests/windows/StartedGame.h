@@ -6,8 +6,8 @@
 #include "tests/core/TempFolder.h"
 #include "tests/windows/ModalDriver.h"
 #include "tests/windows/ScriptedDialogs.h"
-#include "windows/MainWindow.h"
 #include "windows/HighScoreWindow.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -220,13 +220,13 @@ TEST_F(TranslationTest, EveryCaptionFitsItsControlAndItsAmpersandIsOnTheCommandL
             EXPECT_TRUE(command->accessibleDescription().endsWith(QStringLiteral(" ") + key))
                 << command->accessibleDescription().toStdString();
         }
-        auto* scoresButton = highScoreWindow->findChild<QPushButton*>("saveButton");
+        auto* saveButton = highScoreWindow->findChild<QPushButton*>("saveButton");
         for (const Wording caption : {GameWordings::Close, GameWordings::SaveAndClose}) {
             highScoreWindow->SetButtonCaption(PlayerText(caption));
             for (const qreal ratio : {1.0, 2.0}) {
                 QString measure;
-                EXPECT_TRUE(CaptionFits(*scoresButton, ratio, &measure))
-                    << scoresButton->text().toStdString() << " at " << ratio << "x: " << measure.toStdString();
+                EXPECT_TRUE(CaptionFits(*saveButton, ratio, &measure))
+                    << saveButton->text().toStdString() << " at " << ratio << "x: " << measure.toStdString();
             }
         }
         for (QPushButton* command : buttons)
