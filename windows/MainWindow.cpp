@@ -80,7 +80,8 @@ void MainWindow::createControls()
     UseBlackTextOnLightFace(*ui_->wordPanel);
 
     for (QPushButton* button : letterButtons()) DescribeLetterButton(*button, LetterState::NotUsed);
-    for (QPushButton* button : {ui_->goButton, ui_->helpButton, ui_->wordlistButton, ui_->scoresButton, ui_->newGameButton})
+    for (QPushButton* button :
+         {ui_->goButton, ui_->helpButton, ui_->wordlistButton, ui_->scoresButton, ui_->newGameButton})
         DescribeCommandButton(*button);
     // The layout holds the English start captions; these give them in the player's language.
     SetCaption(Caption::Statistics, PlayerText(GameWordings::Guessed, {"0", "0"}));
@@ -94,11 +95,13 @@ void MainWindow::stackControls()
     // Bottom to top; every button and panel lies above the pictures, bevels, gauge and status box.
     // Raising in this order keeps it so whatever order the layout file lists the controls in.
     using Controls = std::initializer_list<QWidget*>;
-    for (QWidget* control : Controls{ui_->background, ui_->guessedGauge, ui_->statisticsFrame, ui_->statusBox, ui_->statusFrame, ui_->titlePicture})
+    for (QWidget* control : Controls{ui_->background, ui_->guessedGauge, ui_->statisticsFrame, ui_->statusBox,
+                                     ui_->statusFrame, ui_->titlePicture})
         control->raise();
     for (QPushButton* letter : letterButtons()) letter->raise();
-    for (QWidget* control : Controls{ui_->wordPanel, ui_->helpButton, ui_->goButton, ui_->statisticsLabel, ui_->scorePanel, ui_->wordlistButton,
-                                     ui_->scoresButton, ui_->messageLine, ui_->newGameButton})
+    for (QWidget* control : Controls{ui_->wordPanel, ui_->helpButton, ui_->goButton, ui_->statisticsLabel,
+                                     ui_->scorePanel, ui_->wordlistButton, ui_->scoresButton, ui_->messageLine,
+                                     ui_->newGameButton})
         control->raise();
 }
 
@@ -137,16 +140,18 @@ Game MainWindow::game()
 
 std::array<QPushButton*, MainWindow::LetterCount> MainWindow::letterButtons() const
 {
-    return {ui_->letterButtonA,  ui_->letterButtonB,  ui_->letterButtonC,  ui_->letterButtonD,  ui_->letterButtonE,  ui_->letterButtonF,  ui_->letterButtonG,
-            ui_->letterButtonH,  ui_->letterButtonI,  ui_->letterButtonJ, ui_->letterButtonK, ui_->letterButtonL, ui_->letterButtonM, ui_->letterButtonN,
-            ui_->letterButtonO, ui_->letterButtonP, ui_->letterButtonQ, ui_->letterButtonR, ui_->letterButtonS, ui_->letterButtonT, ui_->letterButtonU,
-            ui_->letterButtonV, ui_->letterButtonW, ui_->letterButtonX, ui_->letterButtonY, ui_->letterButtonZ};
+    return {ui_->letterButtonA, ui_->letterButtonB, ui_->letterButtonC, ui_->letterButtonD, ui_->letterButtonE,
+            ui_->letterButtonF, ui_->letterButtonG, ui_->letterButtonH, ui_->letterButtonI, ui_->letterButtonJ,
+            ui_->letterButtonK, ui_->letterButtonL, ui_->letterButtonM, ui_->letterButtonN, ui_->letterButtonO,
+            ui_->letterButtonP, ui_->letterButtonQ, ui_->letterButtonR, ui_->letterButtonS, ui_->letterButtonT,
+            ui_->letterButtonU, ui_->letterButtonV, ui_->letterButtonW, ui_->letterButtonX, ui_->letterButtonY,
+            ui_->letterButtonZ};
 }
 
 void MainWindow::startUp()
 {
     ui_->statusBox->move(static_cast<int>(ui_->statusFrame->width() * 0.5) + ui_->statusFrame->x() - HalfPictureWidth,
-                    static_cast<int>(ui_->statusFrame->height() * 0.5) + ui_->statusFrame->y() - HalfPictureHeight);
+                         static_cast<int>(ui_->statusFrame->height() * 0.5) + ui_->statusFrame->y() - HalfPictureHeight);
     ui_->titlePicture->move(ui_->statusBox->pos());
     helpFile_ = HelpFileName;
     Game current = game();

@@ -59,7 +59,8 @@ Figures MeasureOnce(const std::string& folder)
     QCoreApplication::processEvents();
     const double goMs = NowMs() - goStart;
 
-    for (char letter = 'A'; letter <= 'Z'; ++letter) window.findChild<QPushButton*>(QStringLiteral("letterButton%1").arg(QChar(letter)))->click();
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        window.findChild<QPushButton*>(QStringLiteral("letterButton%1").arg(QChar(letter)))->click();
     QCoreApplication::processEvents();
     const double laterStart = NowMs();
     go->click();

@@ -235,7 +235,8 @@ protected:
         if (win) {
             testing::MouseClick(ButtonOf(*window, "letterButtonA"));
         } else {
-            for (char letter = 'B'; letter <= 'K'; ++letter) testing::MouseClick(ButtonOf(*window, ("letterButton" + std::string(1, letter)).c_str()));
+            for (char letter = 'B'; letter <= 'K'; ++letter)
+                testing::MouseClick(ButtonOf(*window, ("letterButton" + std::string(1, letter)).c_str()));
         }
     }
     HighScoreWindow* highScoreWindow = nullptr;

@@ -108,7 +108,8 @@ TEST_F(MainWindowTest, FirstRunInAnEmptyFolderAsksForAWordListAndWritesNothing)
     EXPECT_EQ(caption("scorePanel"), "Score: 1000");
     EXPECT_EQ(caption("statisticsLabel"), "0/0 guessed");
     EXPECT_EQ(control<Gauge>("guessedGauge")->progress(), 0);
-    for (const char* name : {"goButton", "helpButton", "newGameButton", "scoresButton"}) EXPECT_FALSE(button(name)->isEnabled()) << name;
+    for (const char* name : {"goButton", "helpButton", "newGameButton", "scoresButton"})
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
     EXPECT_TRUE(button("wordlistButton")->isEnabled());
     EXPECT_EQ(EnabledLetterCount(), 0);
     EXPECT_EQ(state.StartDir, folder.path());
@@ -125,7 +126,8 @@ TEST_F(MainWindowTest, StartUpWithASettingsFileNamesTheListAndCoversTheStatusBox
 
     EXPECT_EQ(window->windowTitle(), "Tarvolin v1.01 - Animals");
     EXPECT_EQ(caption("messageLine"), "You are playing with the Animals wordlist.");
-    for (const char* name : {"goButton", "helpButton", "newGameButton", "scoresButton", "wordlistButton"}) EXPECT_TRUE(button(name)->isEnabled()) << name;
+    for (const char* name : {"goButton", "helpButton", "newGameButton", "scoresButton", "wordlistButton"})
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
     EXPECT_TRUE(folder.Exists("Animals.hsc"));
 
     // The status box is centred in its frame, and the title picture lies exactly over it.
@@ -521,9 +523,11 @@ TEST_F(MainWindowTest, LayoutPlacesEveryControlAsDesigned)
     }
 
     // Stacking, bottom to top.
-    QStringList expectedStack{"background", "guessedGauge", "statisticsFrame", "statusBox", "statusFrame", "titlePicture"};
+    QStringList expectedStack{"background", "guessedGauge", "statisticsFrame",
+                              "statusBox", "statusFrame", "titlePicture"};
     for (char c = 'A'; c <= 'Z'; ++c) expectedStack << LetterButtonName(c);
-    expectedStack << QStringList{"wordPanel", "helpButton", "goButton", "statisticsLabel", "scorePanel", "wordlistButton", "scoresButton", "messageLine", "newGameButton"};
+    expectedStack << QStringList{"wordPanel", "helpButton", "goButton", "statisticsLabel", "scorePanel",
+                                 "wordlistButton", "scoresButton", "messageLine", "newGameButton"};
     QStringList stack;
     for (QObject* child : window->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
