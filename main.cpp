@@ -9,9 +9,9 @@
 #include "windows/CommandLine.h"
 #include "windows/Dialogs.h"
 #include "windows/ErrorReportingApplication.h"
+#include "windows/MainWindow.h"
 #include "windows/Translation.h"
 #include "windows/WindowLook.h"
-#include "windows/spel.h"
 
 #include <cstdlib>
 
@@ -25,25 +25,25 @@ int main(int argc, char* argv[])
     const std::string language = ChooseLanguage([](const char* name) { return std::getenv(name); });
     if (const auto status = AnswerCommandLine(argc, argv, language)) return *status;
 
-    TGameState state;
-    THighScoreTable table;
+    GameState state;
+    HighScoreTable table;
     SetProgramStartValues(state, MillisecondsSinceMidnightUtc());
 
     SystemDialogs dialogs;
     ExpectDisplay(language);
-    TApplication application(argc, argv, dialogs);
+    ErrorReportingApplication application(argc, argv, dialogs);
     DisplayFound();
     // Before any window exists, so that every text is made in the player's language.
     LoadTranslations(language);
     // Only the name is set: the display name follows it, and setting that too would make
     // some desktops append " - Tarvolin" to every window caption.
-    TApplication::setApplicationName(QStringLiteral("Tarvolin"));
-    TApplication::setWindowIcon(ProgramIcon());
+    ErrorReportingApplication::setApplicationName(QStringLiteral("Tarvolin"));
+    ErrorReportingApplication::setWindowIcon(ProgramIcon());
 
-    // The main window runs WelkeList, then creates the high-score window, hidden, which loads
-    // the table of the list WelkeList named.
-    ROdivuv Rizero(state, table, dialogs);
+    // The main window creates the high-score window, hidden, and runs the start-up; the
+    // high-score window then loads the table of the list the start-up named.
+    MainWindow mainWindow(state, table, dialogs);
 
-    Rizero.show();
+    mainWindow.show();
     return application.exec();
 }

@@ -19,7 +19,7 @@ LANGUAGES = languages()
 
 # The layouts translate their own texts, each in the group of its window class; every other
 # text of the game is in the one group of the code.
-LAYOUT_GROUPS = {"resources/spel.ui": "ROdivuv", "resources/Unit3.ui": "Form3"}
+LAYOUT_GROUPS = {"resources/MainWindow.ui": "MainWindow", "resources/HighScoreWindow.ui": "HighScoreWindow"}
 CODE_GROUP = "Tarvolin"
 
 

@@ -16,38 +16,38 @@ namespace tarvolin {
 
 namespace {
 
-THighScoreSaveResult Written(const std::string& path, const THighScoreTable& table)
+HighScoreSaveResult WriteTable(const std::string& path, const HighScoreTable& table)
 {
     WriteHighScoreFile(path, table);
     return {HighScoreSaveOutcome::Saved, table};
 }
 
 // What another game left: the new entry goes where it ranks among the rows on disk now.
-THighScoreSaveResult Merged(const std::string& path, const THighScoreRow& entry, THighScoreTable onDisk)
+HighScoreSaveResult MergeAndWrite(const std::string& path, const HighScoreRow& entry, HighScoreTable onDisk)
 {
     const int rank = RankScore(onDisk, IntegerFromText(entry.Score));
     if (rank == 0) return {HighScoreSaveOutcome::EntryNoLongerPlaced, onDisk};
     InsertEntry(onDisk, rank, entry);
-    return Written(path, onDisk);
+    return WriteTable(path, onDisk);
 }
 
 }  // namespace
 
-THighScoreSaveResult SaveHighScores(const std::string& path, const THighScoreSave& save)
+HighScoreSaveResult SaveHighScores(const std::string& path, const HighScoreSave& save)
 {
     const FolderLock lock(ParentFolder(path));
-    if (!save.loaded.fromFile) return Written(path, save.cells);
+    if (!save.loaded.fromFile) return WriteTable(path, save.cells);
 
     // No file at all holds nothing of another game's to keep.
-    if (!PathExists(path)) return Written(path, save.cells);
-    THighScoreTable onDisk;
+    if (!PathExists(path)) return WriteTable(path, save.cells);
+    HighScoreTable onDisk;
     ReadHighScoreFile(path, onDisk);
     // The file as loaded, or already as this window would write it (a save of ours that
     // landed before it reported an error): again nothing to keep. Cells that are not the
     // loaded table with the entry in its place may equal the file without holding the entry.
-    if (save.loaded.lines && (onDisk == *save.loaded.lines || onDisk == save.cells)) return Written(path, save.cells);
+    if (save.loaded.lines && (onDisk == *save.loaded.lines || onDisk == save.cells)) return WriteTable(path, save.cells);
     if (!save.entry) return {HighScoreSaveOutcome::LeftAsAnotherGameSavedIt, onDisk};
-    return Merged(path, *save.entry, onDisk);
+    return MergeAndWrite(path, *save.entry, onDisk);
 }
 
 }  // namespace tarvolin

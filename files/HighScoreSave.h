@@ -10,21 +10,21 @@
 namespace tarvolin {
 
 // What the high-score window knows of the file its cells came from.
-struct TLoadedHighScores {
+struct HighScoresAsLoaded {
     // False while no list is named: no file was read, and a save writes the cells as they stand.
     bool fromFile = false;
     // The file's 30 lines as the window read them, one per cell, before any entry went in.
     // Nothing while the cells are not that table with the entry in its place (a load that did
     // not finish, or an entry that found no place): a save then keeps what is on disk.
-    std::optional<THighScoreTable> lines;
+    std::optional<HighScoreTable> lines;
 };
 
-struct THighScoreSave {
+struct HighScoreSave {
     // What the window shows.
-    THighScoreTable cells;
-    TLoadedHighScores loaded;
+    HighScoreTable cells;
+    HighScoresAsLoaded loaded;
     // Saving a new entry: the row the window inserted. Nothing when it was opened for viewing.
-    std::optional<THighScoreRow> entry;
+    std::optional<HighScoreRow> entry;
 };
 
 enum class HighScoreSaveOutcome {
@@ -35,15 +35,15 @@ enum class HighScoreSaveOutcome {
     LeftAsAnotherGameSavedIt,
 };
 
-struct THighScoreSaveResult {
+struct HighScoreSaveResult {
     HighScoreSaveOutcome outcome;
     // What the file holds now.
-    THighScoreTable table;
+    HighScoreTable table;
 };
 
 // Holding the folder lock across reading the file and replacing it: while the file holds what
 // the window loaded (or nothing), the cells are written; otherwise what is on disk now is
 // kept, with the new entry ranked again against it and inserted. Throws IoError.
-THighScoreSaveResult SaveHighScores(const std::string& path, const THighScoreSave& save);
+HighScoreSaveResult SaveHighScores(const std::string& path, const HighScoreSave& save);
 
 }  // namespace tarvolin

@@ -50,7 +50,7 @@ std::string CleanPlayerName(const std::string& name)
     return cleaned;
 }
 
-void ParseHighScores(LineReader& lines, THighScoreTable& table)
+void ParseHighScores(LineReader& lines, HighScoreTable& table)
 {
     for (auto& row : table) {
         row.Name = lines.ReadLine();
@@ -59,7 +59,7 @@ void ParseHighScores(LineReader& lines, THighScoreTable& table)
     }
 }
 
-std::vector<std::string> HighScoreLines(const THighScoreTable& table)
+std::vector<std::string> HighScoreLines(const HighScoreTable& table)
 {
     std::vector<std::string> lines;
     lines.reserve(HighScoreRows * 3);
@@ -71,14 +71,14 @@ std::vector<std::string> HighScoreLines(const THighScoreTable& table)
     return lines;
 }
 
-void ReadHighScoreFile(const std::string& path, THighScoreTable& table)
+void ReadHighScoreFile(const std::string& path, HighScoreTable& table)
 {
     TextFileReader file(path);
     ParseHighScores(file.Lines(), table);
     file.Close();
 }
 
-void LoadHighScoreFile(const std::string& path, THighScoreTable& table)
+void LoadHighScoreFile(const std::string& path, HighScoreTable& table)
 {
     if (FileExists(path)) {
         ReadHighScoreFile(path, table);
@@ -92,12 +92,12 @@ void LoadHighScoreFile(const std::string& path, THighScoreTable& table)
     WriteHighScoreFile(path, table);
 }
 
-void WriteHighScoreFile(const std::string& path, const THighScoreTable& table)
+void WriteHighScoreFile(const std::string& path, const HighScoreTable& table)
 {
     WriteTextFile(path, HighScoreLines(table));
 }
 
-int RankScore(const THighScoreTable& table, std::int32_t score)
+int RankScore(const HighScoreTable& table, std::int32_t score)
 {
     int rank = 0;
     for (int row = HighScoreRows; row >= 1; --row) {
@@ -106,7 +106,7 @@ int RankScore(const THighScoreTable& table, std::int32_t score)
     return rank;
 }
 
-void InsertEntry(THighScoreTable& table, int rank, const THighScoreRow& entry)
+void InsertEntry(HighScoreTable& table, int rank, const HighScoreRow& entry)
 {
     if (rank < 1 || rank > HighScoreRows) return;
     const int index = rank - 1;

@@ -16,28 +16,28 @@ std::string SettingsPath(const std::string& startDir)
     return JoinPath(startDir, SettingsFileName);
 }
 
-TSettings ParseSettings(LineReader& lines)
+Settings ParseSettings(LineReader& lines)
 {
-    TSettings settings;
+    Settings settings;
     settings.ListPath = lines.ReadLine();
     settings.CountText = lines.ReadLine();
     return settings;
 }
 
-std::vector<std::string> SettingsLines(const TSettings& settings)
+std::vector<std::string> SettingsLines(const Settings& settings)
 {
     return {settings.ListPath, settings.CountText, DoNotEditLine};
 }
 
-TSettings ReadSettings(const std::string& path)
+Settings ReadSettings(const std::string& path)
 {
     TextFileReader file(path);
-    const TSettings settings = ParseSettings(file.Lines());
+    const Settings settings = ParseSettings(file.Lines());
     file.Close();
     return settings;
 }
 
-void WriteSettings(const std::string& path, const TSettings& settings)
+void WriteSettings(const std::string& path, const Settings& settings)
 {
     WriteTextFile(path, SettingsLines(settings));
 }

@@ -11,7 +11,7 @@ namespace tarvolin {
 
 inline constexpr const char* SettingsFileName = "Tarvolin.ini";
 
-struct TSettings {
+struct Settings {
     std::string ListPath;
     std::string CountText;
 };
@@ -21,14 +21,14 @@ struct TSettings {
 std::string SettingsPath(const std::string& startDir);
 
 // Lines 1 and 2; the third line is never read back.
-TSettings ParseSettings(LineReader& lines);
+Settings ParseSettings(LineReader& lines);
 // The file's three lines.
-std::vector<std::string> SettingsLines(const TSettings& settings);
+std::vector<std::string> SettingsLines(const Settings& settings);
 
 // Reads the file at `path`; a file that cannot be opened or read throws IoError.
-TSettings ReadSettings(const std::string& path);
+Settings ReadSettings(const std::string& path);
 // Replaces the file at `path` with these settings. Throws IoError.
-void WriteSettings(const std::string& path, const TSettings& settings);
+void WriteSettings(const std::string& path, const Settings& settings);
 
 // The first line of a file, or nothing when the file cannot be opened at all. Failures
 // after a successful open throw IoError: they are errors, not a missing file.

@@ -6,9 +6,9 @@
 
 namespace tarvolin {
 
-TListHeader ParseListHeader(LineReader& lines)
+ListHeader ParseListHeader(LineReader& lines)
 {
-    TListHeader header;
+    ListHeader header;
     header.Name = lines.ReadLine();
     header.Tag = lines.ReadLine();
     header.CountText = lines.ReadLine();
@@ -20,10 +20,10 @@ bool IsValidListTag(const std::string& tag)
     return tag == "HWL";
 }
 
-TListHeader ReadListHeader(const std::string& path)
+ListHeader ReadListHeader(const std::string& path)
 {
     TextFileReader file(path);
-    const TListHeader header = ParseListHeader(file.Lines());
+    const ListHeader header = ParseListHeader(file.Lines());
     file.Close();
     return header;
 }

@@ -12,18 +12,18 @@ namespace tarvolin {
 // Line 4 holds the first word.
 inline constexpr std::uint32_t FirstWordLine = 4;
 
-struct TListHeader {
+struct ListHeader {
     std::string Name;       // the display name, line 1
     std::string Tag;        // "HWL" in a valid list, line 2
     std::string CountText;  // the word count as text, line 3; converted only when a word is drawn
 };
 
-TListHeader ParseListHeader(LineReader& lines);
+ListHeader ParseListHeader(LineReader& lines);
 // The whole line, exactly: "hwl", "HWL " and "HWLX" are not lists.
 bool IsValidListTag(const std::string& tag);
 
 // Opens the list, reads its three header lines and closes it. Throws IoError.
-TListHeader ReadListHeader(const std::string& path);
+ListHeader ReadListHeader(const std::string& path);
 
 // Line number `line` (1-based) of text read from its start, cut to `limit` bytes;
 // empty past the end.

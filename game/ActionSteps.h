@@ -9,11 +9,11 @@
 namespace tarvolin {
 
 // The first half of Go! (Go.cpp): a random line of the current list, begun as the word.
-void DrawWord(TGameState& state, MainWindowOps& window);
+void DrawWord(GameState& state, MainWindowOps& window);
 
 // Loads the current list's table from the start directory (creating the default file when
 // missing), and ranks the pending entry against it and inserts it; EntryRank is 0 when it
 // no longer earns a place (Scores.cpp).
-void LoadHighScores(TGameState& state, THighScoreTable& table);
+void LoadHighScores(GameState& state, HighScoreTable& table);
 
 }  // namespace tarvolin

@@ -13,9 +13,9 @@ namespace tarvolin {
 namespace {
 
 // Reads the chosen list's header and, for a valid list, makes it current. Throws IoError.
-void LoadChosenList(TGameState& state, MainWindowOps& window)
+void LoadChosenList(GameState& state, MainWindowOps& window)
 {
-    const TListHeader header = ReadListHeader(state.ChosenListPath);
+    const ListHeader header = ReadListHeader(state.ChosenListPath);
     if (!IsValidListTag(header.Tag)) {
         window.ShowMessage(MessageKind::Warning, MessageButtons::Ok,
                            PlayerText(GameWordings::NotAValidList));
@@ -34,7 +34,7 @@ void LoadChosenList(TGameState& state, MainWindowOps& window)
 }
 
 // The file dialog and, for a valid list, a new game with it.
-void ChooseWordList(TGameState& state, MainWindowOps& window)
+void ChooseWordList(GameState& state, MainWindowOps& window)
 {
     const auto chosen = window.ChooseListFile();
     if (!chosen) return;
@@ -50,9 +50,9 @@ void ChooseWordList(TGameState& state, MainWindowOps& window)
 
 }  // namespace
 
-void WordlistClick(TGame& game)
+void WordlistClick(Game& game)
 {
-    TGameState& state = game.state;
+    GameState& state = game.state;
     MainWindowOps& window = game.window;
     RunReportingErrors(window, [&] {
         if (!state.NoWordList) {

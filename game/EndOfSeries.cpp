@@ -8,9 +8,9 @@
 
 namespace tarvolin {
 
-void EndOfSeries(TGame& game)
+void EndOfSeries(Game& game)
 {
-    TGameState& state = game.state;
+    GameState& state = game.state;
     game.window.ShowMessage(MessageKind::Information, MessageButtons::Ok,
                             PlayerText(GameWordings::SeriesDone, {state.LastWord.str()}));
     state.EntryScore = std::to_string(state.Score);

@@ -9,30 +9,30 @@ namespace tarvolin {
 
 // Startup (StartUp.cpp): takes the start directory and names the list of the previous run,
 // or enters the no-list state.
-void StartUp(TGame& game);
+void StartUp(Game& game);
 
 // The Wordlist button (ChooseWordList.cpp): the file dialog and, for a valid list, a new game
 // with it.
-void WordlistClick(TGame& game);
+void WordlistClick(Game& game);
 
 // Go! (Go.cpp): draws a word and opens it for play.
-void GoClick(TGame& game);
+void GoClick(Game& game);
 
 // A letter button, "A".."Z" (Letter.cpp).
-void LetterClick(TGame& game, char letter);
+void LetterClick(Game& game, char letter);
 
 // The New button (NewGame.cpp).
-void NewGameClick(TGame& game);
+void NewGameClick(Game& game);
 
 // The Scores button (Scores.cpp): the current list's table, for viewing.
-void ScoresClick(TGame& game);
+void ScoresClick(Game& game);
 // The high-score window's creation and each of its showings (Scores.cpp).
-void HighScoreWindowShown(TGame& game);
+void HighScoreWindowShown(Game& game);
 // The high-score window's button: saves the table, then closes the window (Scores.cpp).
-void SaveAndCloseClick(TGame& game);
+void SaveAndCloseClick(Game& game);
 
 // After the fiftieth word (EndOfSeries.cpp): the last word, the ranking, an entry or a
 // message, then a new game.
-void EndOfSeries(TGame& game);
+void EndOfSeries(Game& game);
 
 }  // namespace tarvolin

@@ -8,9 +8,9 @@
 
 namespace tarvolin {
 
-struct TGame {
-    TGameState& state;
-    THighScoreTable& table;
+struct Game {
+    GameState& state;
+    HighScoreTable& table;
     MainWindowOps& window;
     HighScoreWindowOps& scores;
 };

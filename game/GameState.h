@@ -1,4 +1,4 @@
-// TGameState: the one record of all game state, alive for the whole program.
+// GameState: the one record of all game state, alive for the whole program.
 #pragma once
 
 #include "files/HighScoreSave.h"
@@ -23,7 +23,7 @@ constexpr int StartScore = 1000;
 constexpr int SeriesLength = 50;
 constexpr int StatsTextLength = 100;
 
-struct TGameState {
+struct GameState {
     // The word in play.
     BoundedString<MaxWordLength> SecretWord;  // revealed letters are overwritten with "-"
     BoundedString<MaxWordLength> LastWord;    // the word as drawn, kept for showing it
@@ -60,7 +60,7 @@ struct TGameState {
     std::string EntryGuessed;
     // The high-score file's lines as the window last loaded them, so that its save can tell
     // whether another game changed the file since.
-    TLoadedHighScores LoadedHighScores;
+    HighScoresAsLoaded TableAsLoaded;
 
     // The main window's pictures.
     bool StagesLoaded = false;

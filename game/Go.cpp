@@ -10,9 +10,9 @@
 
 namespace tarvolin {
 
-void GoClick(TGame& game)
+void GoClick(Game& game)
 {
-    TGameState& state = game.state;
+    GameState& state = game.state;
     MainWindowOps& window = game.window;
     RunReportingErrors(window, [&] {
         // A failing draw ends Go! here: no word opens and Go! stays enabled.
@@ -30,11 +30,11 @@ void GoClick(TGame& game)
     });
 }
 
-void DrawWord(TGameState& state, MainWindowOps& window)
+void DrawWord(GameState& state, MainWindowOps& window)
 {
     window.SetCaption(Caption::Message, PlayerText(GameWordings::GoThroughFifty));
     // Nothing is cached: each draw reads the settings and the list again.
-    const TSettings settings = ReadSettings(SettingsPath(state.StartDir));
+    const Settings settings = ReadSettings(SettingsPath(state.StartDir));
 
     const std::string word = ReadDrawnLine(settings.ListPath, settings.CountText, [&](std::int32_t count) {
         if (count < 0) throw ConversionError(PlayerText(GameWordings::CountBelowZero, {settings.CountText}));

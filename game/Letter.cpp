@@ -9,7 +9,7 @@ namespace tarvolin {
 namespace {
 
 // What the guess of `letter` did, told once the settlement has counted an ended word.
-News GuessNews(const TGameState& state, char letter, bool inWord)
+News GuessNews(const GameState& state, char letter, bool inWord)
 {
     if (!state.WordDone)
         return News{.id = inWord ? NewsId::LetterInWord : NewsId::LetterNotInWord, .letter = letter,
@@ -23,10 +23,10 @@ News GuessNews(const TGameState& state, char letter, bool inWord)
 
 }  // namespace
 
-void LetterClick(TGame& game, char letter)
+void LetterClick(Game& game, char letter)
 {
     RunReportingErrors(game.window, [&] {
-        TGameState& state = game.state;
+        GameState& state = game.state;
         // With no word open the click changes nothing, but the displays are still refreshed.
         const bool applied = !state.WordDone;
         bool inWord = false;

@@ -5,7 +5,7 @@
 
 namespace tarvolin {
 
-void NewGameClick(TGame& game)
+void NewGameClick(Game& game)
 {
     RunReportingErrors(game.window, [&] {
         const auto answer = game.window.ShowMessage(MessageKind::Confirm, MessageButtons::YesNo,

@@ -12,19 +12,19 @@ namespace tarvolin {
 
 namespace {
 
-std::string HighScorePath(const TGameState& state)
+std::string HighScorePath(const GameState& state)
 {
     // Always the start directory, wherever the current directory was moved since.
     return JoinPath(state.StartDir, state.HighScoreFileName);
 }
 
-THighScoreRow PendingRow(const TGameState& state)
+HighScoreRow PendingRow(const GameState& state)
 {
     return {state.EntryName, state.EntryScore, state.EntryGuessed};
 }
 
 // The entry the window shows in Save and Close mode; nothing when it was opened for viewing.
-std::optional<THighScoreRow> EntryBeingSaved(const TGameState& state)
+std::optional<HighScoreRow> EntryBeingSaved(const GameState& state)
 {
     if (!state.PendingEntry) return std::nullopt;
     return PendingRow(state);
@@ -32,7 +32,7 @@ std::optional<THighScoreRow> EntryBeingSaved(const TGameState& state)
 
 }  // namespace
 
-void ScoresClick(TGame& game)
+void ScoresClick(Game& game)
 {
     RunReportingErrors(game.window, [&] {
         game.scores.SetButtonCaption(PlayerText(GameWordings::Close));
@@ -41,33 +41,33 @@ void ScoresClick(TGame& game)
     });
 }
 
-void HighScoreWindowShown(TGame& game)
+void HighScoreWindowShown(Game& game)
 {
-    TGameState& state = game.state;
-    THighScoreTable& table = game.table;
+    GameState& state = game.state;
+    HighScoreTable& table = game.table;
     HighScoreWindowOps& scores = game.scores;
     scores.SetTitle(PlayerText(GameWordings::HighScoresOf, {state.WordListName}));
     // The grid shows whatever was read, also when the load fails part-way.
     struct ShowOnExit {
         HighScoreWindowOps& scores;
-        const THighScoreTable& table;
+        const HighScoreTable& table;
         ~ShowOnExit() { scores.ShowTable(table); }
     } showOnExit{scores, table};
     RunReportingErrors(scores, [&] { LoadHighScores(state, table); });
 }
 
-void SaveAndCloseClick(TGame& game)
+void SaveAndCloseClick(Game& game)
 {
-    TGameState& state = game.state;
+    GameState& state = game.state;
     HighScoreWindowOps& scores = game.scores;
     // A failed save leaves the window open, so the button can try again.
     RunReportingErrors(scores, [&] {
         ChangeDirectory(state.StartDir);
-        const THighScoreSaveResult saved =
-            SaveHighScores(HighScorePath(state), {game.table, state.LoadedHighScores, EntryBeingSaved(state)});
+        const HighScoreSaveResult saved =
+            SaveHighScores(HighScorePath(state), {game.table, state.TableAsLoaded, EntryBeingSaved(state)});
         // The cells now hold what the file holds.
         game.table = saved.table;
-        if (state.LoadedHighScores.fromFile) state.LoadedHighScores.lines = saved.table;
+        if (state.TableAsLoaded.fromFile) state.TableAsLoaded.lines = saved.table;
         scores.Close();
         if (saved.outcome == HighScoreSaveOutcome::EntryNoLongerPlaced)
             game.window.ShowMessage(MessageKind::Information, MessageButtons::Ok,
@@ -75,19 +75,19 @@ void SaveAndCloseClick(TGame& game)
     });
 }
 
-void LoadHighScores(TGameState& state, THighScoreTable& table)
+void LoadHighScores(GameState& state, HighScoreTable& table)
 {
     state.HighScoreFileName = HighScoreFileNameFor(state.WordListName);
     // Until the file is read again nothing is known of it, and a save keeps what is on disk.
-    state.LoadedHighScores = {.fromFile = true, .lines = std::nullopt};
+    state.TableAsLoaded = {.fromFile = true, .lines = std::nullopt};
     ChangeDirectory(state.StartDir);
     // With no list named there is no file to read or create; a save writes the cells as they stand.
     if (state.WordListName.empty()) {
-        state.LoadedHighScores = {};
+        state.TableAsLoaded = {};
         return;
     }
     LoadHighScoreFile(HighScorePath(state), table);
-    const THighScoreTable read = table;
+    const HighScoreTable read = table;
     if (state.PendingEntry) {
         // Ranked against the table as it is now: another game may have saved since the series
         // ended, and the place the entry had then may be out of order or gone.
@@ -97,7 +97,7 @@ void LoadHighScores(TGameState& state, THighScoreTable& table)
         if (state.EntryRank == 0) return;
         InsertEntry(table, state.EntryRank, PendingRow(state));
     }
-    state.LoadedHighScores.lines = read;
+    state.TableAsLoaded.lines = read;
 }
 
 }  // namespace tarvolin

@@ -8,16 +8,16 @@
 
 namespace tarvolin {
 
-void SetProgramStartValues(TGameState& state, std::uint32_t seed)
+void SetProgramStartValues(GameState& state, std::uint32_t seed)
 {
-    state = TGameState{};
+    state = GameState{};
     state.Random.Seed(seed);
     state.Score = StartScore;
 }
 
-void SettleGuess(TGame& game)
+void SettleGuess(Game& game)
 {
-    TGameState& state = game.state;
+    GameState& state = game.state;
     // Statistics and the negative-score check come before the displays are refreshed,
     // and the fiftieth word is checked after them: a restart there cancels the series end.
     if (state.WordDone && state.WordInPlay) {
@@ -45,7 +45,7 @@ void SettleGuess(TGame& game)
     if (state.SeriesDone) EndOfSeries(game);
 }
 
-void UpdateStatistics(TGameState& state, MainWindowOps& window)
+void UpdateStatistics(GameState& state, MainWindowOps& window)
 {
     BuildStatsText(state);
     window.SetCaption(Caption::Statistics, StatisticsText(state));
@@ -54,12 +54,12 @@ void UpdateStatistics(TGameState& state, MainWindowOps& window)
     window.SetButtonEnabled(CommandButton::Go, true);
 }
 
-void BuildStatsText(TGameState& state)
+void BuildStatsText(GameState& state)
 {
     state.StatsText = StatisticsText(state).English();
 }
 
-void CheckScoreBelowZero(TGameState& state, MainWindowOps& window)
+void CheckScoreBelowZero(GameState& state, MainWindowOps& window)
 {
     if (state.Score >= 0) return;
     const auto answer = window.ShowMessage(MessageKind::Information, MessageButtons::Ok,
@@ -69,7 +69,7 @@ void CheckScoreBelowZero(TGameState& state, MainWindowOps& window)
     AnnounceNewSeries(state, window);
 }
 
-void ResetGame(TGameState& state, MainWindowOps& window)
+void ResetGame(GameState& state, MainWindowOps& window)
 {
     state.WordsGuessed = 0;
     state.WordsPlayed = 0;
@@ -93,12 +93,12 @@ void ResetGame(TGameState& state, MainWindowOps& window)
     window.SetLettersEnabled(state.LettersEnabled);
 }
 
-void AnnounceNewSeries(const TGameState& state, MainWindowOps& window)
+void AnnounceNewSeries(const GameState& state, MainWindowOps& window)
 {
     window.Announce(News{.id = NewsId::NewSeries, .score = state.Score});
 }
 
-void DrawStage(const TGameState& state, MainWindowOps& window)
+void DrawStage(const GameState& state, MainWindowOps& window)
 {
     // Until the first Go! the title picture covers the status box and nothing is drawn.
     if (state.StagesLoaded) window.DrawStage(state.MissCount);
@@ -109,7 +109,7 @@ PlayerText ScoreText(std::int32_t score)
     return PlayerText(GameWordings::Score, {std::to_string(score)});
 }
 
-PlayerText StatisticsText(const TGameState& state)
+PlayerText StatisticsText(const GameState& state)
 {
     return PlayerText(GameWordings::Guessed, {std::to_string(state.WordsGuessed), std::to_string(state.WordsPlayed)});
 }

@@ -11,7 +11,7 @@ namespace tarvolin {
 namespace {
 
 // "Please choose a wordlist to play.": only the Wordlist button stays usable.
-void EnterNoListState(TGameState& state, MainWindowOps& window)
+void EnterNoListState(GameState& state, MainWindowOps& window)
 {
     window.SetCaption(Caption::Message, PlayerText(GameWordings::ChooseAWordlist));
     SetCommandButtonsEnabled(window, false);
@@ -21,9 +21,9 @@ void EnterNoListState(TGameState& state, MainWindowOps& window)
 
 }  // namespace
 
-void StartUp(TGame& game)
+void StartUp(Game& game)
 {
-    TGameState& state = game.state;
+    GameState& state = game.state;
     MainWindowOps& window = game.window;
     RunReportingErrors(window, [&] {
         // Taken before any file is opened: the game's own files always live here.

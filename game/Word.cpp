@@ -5,13 +5,13 @@
 
 namespace tarvolin {
 
-std::string MaskText(const TGameState& state)
+std::string MaskText(const GameState& state)
 {
     const auto end = std::find(state.Mask.begin(), state.Mask.end(), '\0');
     return std::string(state.Mask.begin(), end);
 }
 
-void BeginWord(TGameState& state, std::string_view line)
+void BeginWord(GameState& state, std::string_view line)
 {
     state.SecretWord = line;
     std::string upper = state.SecretWord;
@@ -28,7 +28,7 @@ void BeginWord(TGameState& state, std::string_view line)
     state.WordLost = false;
 }
 
-void GuessLetter(TGameState& state)
+void GuessLetter(GameState& state)
 {
     const char letter = state.CurrentLetter;
     if (state.SecretWord.find(letter) == std::string::npos) {

@@ -9,12 +9,12 @@
 namespace tarvolin {
 
 // Opens a drawn line as the word in play: cut to 18 characters, upper-cased, masked.
-void BeginWord(TGameState& state, std::string_view line);
+void BeginWord(GameState& state, std::string_view line);
 
 // Applies CurrentLetter to the open word: reveals every occurrence or counts a miss.
-void GuessLetter(TGameState& state);
+void GuessLetter(GameState& state);
 
 // The text the word panel shows for the mask: its cells before the first zero cell.
-std::string MaskText(const TGameState& state);
+std::string MaskText(const GameState& state);
 
 }  // namespace tarvolin

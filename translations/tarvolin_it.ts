@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
-    <name>Form3</name>
+    <name>HighScoreWindow</name>
     <message>
         <source>High scores</source>
         <translatorcomment>accessible name of the table</translatorcomment>
@@ -10,7 +10,7 @@
     </message>
 </context>
 <context>
-    <name>ROdivuv</name>
+    <name>MainWindow</name>
     <message>
         <source>Background</source>
         <translatorcomment>accessible name of the background picture</translatorcomment>

@@ -23,9 +23,9 @@ namespace tarvolin {
 namespace {
 
 // Speaks news as it appears: a notification for screen readers, with no size and nothing drawn.
-class TNotice : public QWidget {
+class Notice : public QWidget {
 public:
-    explicit TNotice(QWidget* parent) : QWidget(parent)
+    explicit Notice(QWidget* parent) : QWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
@@ -39,7 +39,7 @@ public:
     explicit AccessibleNotice(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
 };
 
-// The focus is given to the word panel only to speak news (TAnnouncer); a screen reader that
+// The focus is given to the word panel only to speak news (Announcer); a screen reader that
 // sees the focus land there must also see a control that can hold it.
 QAccessible::State WithFocusShown(QAccessible::State state, const QWidget& widget)
 {
@@ -54,7 +54,7 @@ QAccessible::State WithFocusShown(QAccessible::State state, const QWidget& widge
 // when the focus lands there, but only the text when asked where the player is, and in review.
 class AccessiblePanel : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit AccessiblePanel(TPanel* panel) : QAccessibleWidget(panel, QAccessible::Paragraph) {}
+    explicit AccessiblePanel(Panel* panel) : QAccessibleWidget(panel, QAccessible::Paragraph) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -93,14 +93,14 @@ public:
     }
 
 private:
-    const TPanel* panel() const { return static_cast<const TPanel*>(widget()); }
+    const Panel* panel() const { return static_cast<const Panel*>(widget()); }
     bool hasText() const { return !panel()->spokenText().isEmpty(); }
 };
 
 // The percentage bar as a progress bar whose value is the percentage of words guessed.
 class AccessibleGauge : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit AccessibleGauge(TGauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+    explicit AccessibleGauge(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -119,18 +119,18 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
 private:
-    const TGauge* gauge() const { return static_cast<const TGauge*>(widget()); }
+    const Gauge* gauge() const { return static_cast<const Gauge*>(widget()); }
 };
 
 // The gallows picture, named by what it shows: the number of misses.
 class AccessibleStatusBox : public QAccessibleWidget {
 public:
-    explicit AccessibleStatusBox(TStatusBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+    explicit AccessibleStatusBox(StatusBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-        const int stage = static_cast<const TStatusBox*>(widget())->stage();
+        const int stage = static_cast<const StatusBox*>(widget())->stage();
         return MissesText(stage < 0 ? 0 : stage);
     }
 };
@@ -138,7 +138,7 @@ public:
 // A bevel only frames other controls; it is named by its hint.
 class AccessibleBevel : public QAccessibleWidget {
 public:
-    explicit AccessibleBevel(TBevel* bevel) : QAccessibleWidget(bevel, QAccessible::Grouping) {}
+    explicit AccessibleBevel(Bevel* bevel) : QAccessibleWidget(bevel, QAccessible::Grouping) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -152,7 +152,7 @@ class AccessibleGrid;
 // One cell of the text grid. Row 0 holds the column headers and column 0 the row headers.
 class AccessibleGridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    AccessibleGridCell(TStringGrid* grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
+    AccessibleGridCell(StringGrid* grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -204,7 +204,7 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<TStringGrid> grid_;
+    QPointer<StringGrid> grid_;
     int row_;
     int column_;
 };
@@ -212,7 +212,7 @@ private:
 // The text grid as a table; its cells are its children, row by row. Nothing can be selected.
 class AccessibleGrid : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit AccessibleGrid(TStringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    explicit AccessibleGrid(StringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
     ~AccessibleGrid() override
     {
         for (const QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
@@ -275,7 +275,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    TStringGrid* grid() const { return static_cast<TStringGrid*>(widget()); }
+    StringGrid* grid() const { return static_cast<StringGrid*>(widget()); }
 
     // Cell interfaces by row * columns + column, created when first asked for.
     mutable QHash<int, QAccessible::Id> cells_;
@@ -299,12 +299,12 @@ QAccessibleInterface* GameControlFactory(const QString& className, QObject* obje
 {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || className != QLatin1String(object->metaObject()->className())) return nullptr;
-    if (auto* panel = qobject_cast<TPanel*>(widget)) return new AccessiblePanel(panel);
-    if (auto* gauge = qobject_cast<TGauge*>(widget)) return new AccessibleGauge(gauge);
-    if (auto* box = qobject_cast<TStatusBox*>(widget)) return new AccessibleStatusBox(box);
-    if (auto* bevel = qobject_cast<TBevel*>(widget)) return new AccessibleBevel(bevel);
-    if (auto* grid = qobject_cast<TStringGrid*>(widget)) return new AccessibleGrid(grid);
-    if (auto* notice = dynamic_cast<TNotice*>(widget)) return new AccessibleNotice(notice);
+    if (auto* panel = qobject_cast<Panel*>(widget)) return new AccessiblePanel(panel);
+    if (auto* gauge = qobject_cast<Gauge*>(widget)) return new AccessibleGauge(gauge);
+    if (auto* box = qobject_cast<StatusBox*>(widget)) return new AccessibleStatusBox(box);
+    if (auto* bevel = qobject_cast<Bevel*>(widget)) return new AccessibleBevel(bevel);
+    if (auto* grid = qobject_cast<StringGrid*>(widget)) return new AccessibleGrid(grid);
+    if (auto* notice = dynamic_cast<Notice*>(widget)) return new AccessibleNotice(notice);
     if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
@@ -322,9 +322,9 @@ QString SpokenText(QWidget& control)
 QString LetterStateText(LetterState state)
 {
     switch (state) {
-    case LetterState::NotUsed: return PlayerTexts::tr("not used");
-    case LetterState::InTheWord: return PlayerTexts::tr("in the word");
-    case LetterState::NotInTheWord: return PlayerTexts::tr("not in the word");
+    case LetterState::NotUsed: return TranslationGroup::tr("not used");
+    case LetterState::InTheWord: return TranslationGroup::tr("in the word");
+    case LetterState::NotInTheWord: return TranslationGroup::tr("not in the word");
     }
     return {};
 }
@@ -338,7 +338,7 @@ void InstallAccessibleInterfaces()
 
 void DescribeLetterButton(QPushButton& button, LetterState state)
 {
-    button.setAccessibleName(PlayerTexts::tr("Letter %1").arg(button.text()));
+    button.setAccessibleName(TranslationGroup::tr("Letter %1").arg(button.text()));
     button.setAccessibleDescription(LetterStateText(state));
 }
 
@@ -348,10 +348,10 @@ void DescribeCommandButton(QPushButton& button)
     if (mnemonic.isEmpty()) return;
     // The game takes the letter alone as well as with Alt; the letter alone is what is said.
     const QString letter = mnemonic.toString().section(u'+', -1);
-    button.setAccessibleDescription(PlayerTexts::tr("%1, shortcut %2").arg(button.toolTip(), letter));
+    button.setAccessibleDescription(TranslationGroup::tr("%1, shortcut %2").arg(button.toolTip(), letter));
 }
 
-TAnnouncer::TAnnouncer(QWidget& speaker) : QObject(&speaker), speaker_(speaker), notice_(new TNotice(&speaker))
+Announcer::Announcer(QWidget& speaker) : QObject(&speaker), speaker_(speaker), notice_(new Notice(&speaker))
 {
     speaker_.installEventFilter(this);
     speaker_.window()->installEventFilter(this);
@@ -365,7 +365,7 @@ TAnnouncer::TAnnouncer(QWidget& speaker) : QObject(&speaker), speaker_(speaker),
     });
 }
 
-bool TAnnouncer::windowActive() const
+bool Announcer::windowActive() const
 {
     // The window system's word, not only Qt's: a window that takes the keyboard back from a closing
     // box is active to Qt at once, and to the screen reader only once the window system says so.
@@ -374,7 +374,7 @@ bool TAnnouncer::windowActive() const
            QGuiApplication::focusWindow() == window->windowHandle();
 }
 
-void TAnnouncer::speakWaiting()
+void Announcer::speakWaiting()
 {
     const auto speakIfStillWaiting = [this] {
         if (!waiting_.isEmpty() && windowActive()) speak(std::exchange(waiting_, QString()));
@@ -382,7 +382,7 @@ void TAnnouncer::speakWaiting()
     QMetaObject::invokeMethod(this, speakIfStillWaiting, Qt::QueuedConnection);
 }
 
-void TAnnouncer::announce(const QString& news, QWidget* at)
+void Announcer::announce(const QString& news, QWidget* at)
 {
     QWidget* window = speaker_.window();
     if (at) return lend(*at, news);
@@ -402,14 +402,14 @@ void TAnnouncer::announce(const QString& news, QWidget* at)
     speak(news);
 }
 
-void TAnnouncer::boxClosed()
+void Announcer::boxClosed()
 {
     if (boxClosing_) return;
     boxClosing_ = true;
     QMetaObject::invokeMethod(this, [this] { boxClosing_ = false; }, Qt::QueuedConnection);
 }
 
-void TAnnouncer::speak(const QString& news)
+void Announcer::speak(const QString& news)
 {
     QWidget* focused = speaker_.window()->focusWidget();
     // The speaker's description is read again when the player asks where they are there.
@@ -422,14 +422,14 @@ void TAnnouncer::speak(const QString& news)
     notify(focused == &speaker_ ? SpokenText(speaker_) + QStringLiteral(". ") + news : news);
 }
 
-void TAnnouncer::notify(const QString& said)
+void Announcer::notify(const QString& said)
 {
     notice_->hide();
     notice_->setAccessibleName(said);
     notice_->show();
 }
 
-void TAnnouncer::lend(QWidget& control, const QString& news)
+void Announcer::lend(QWidget& control, const QString& news)
 {
     if (&control != lent_) {
         giveBack();
@@ -441,7 +441,7 @@ void TAnnouncer::lend(QWidget& control, const QString& news)
     control.setFocus(Qt::OtherFocusReason);
 }
 
-void TAnnouncer::giveBack()
+void Announcer::giveBack()
 {
     if (!lent_) return;
     lent_->removeEventFilter(this);
@@ -449,7 +449,7 @@ void TAnnouncer::giveBack()
     lent_ = nullptr;
 }
 
-bool TAnnouncer::eventFilter(QObject* watched, QEvent* event)
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
     // Given back once the focus has moved on, so the screen reader does not read the control's
     // own description as news of the control it is leaving.

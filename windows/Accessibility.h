@@ -11,7 +11,7 @@ class QWidget;
 
 namespace tarvolin {
 
-// Gives TPanel, TGauge, TStatusBox and TStringGrid their roles, names, values and table cells,
+// Gives Panel, Gauge, StatusBox and StringGrid their roles, names, values and table cells,
 // and plain top-level windows the frame role. Call once, before the first window is created.
 void InstallAccessibleInterfaces();
 
@@ -34,9 +34,9 @@ void DescribeCommandButton(QPushButton& button);
 // the player hears again by asking where they are. While the window is not active (before it is
 // first shown, or while a box closes) the news waits, so that it follows what the screen reader
 // says of the window coming back rather than being dropped with the window it left.
-class TAnnouncer : public QObject {
+class Announcer : public QObject {
 public:
-    explicit TAnnouncer(QWidget& speaker);
+    explicit Announcer(QWidget& speaker);
 
     // `at`, when given, takes the focus and speaks the news as its description until the focus
     // leaves it; the window is then coming back from a box.

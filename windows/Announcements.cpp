@@ -18,34 +18,34 @@ QString Letter(char letter)
 // The score panel's text, read as a sentence.
 QString ScoreSentence(std::int32_t score)
 {
-    return PlayerTexts::tr("Score: %1.").arg(score);
+    return TranslationGroup::tr("Score: %1.").arg(score);
 }
 
 QString LetterResult(char letter, bool inWord)
 {
-    return (inWord ? PlayerTexts::tr("%1 is in the word. ") : PlayerTexts::tr("%1 is not in the word. ")).arg(Letter(letter));
+    return (inWord ? TranslationGroup::tr("%1 is in the word. ") : TranslationGroup::tr("%1 is not in the word. ")).arg(Letter(letter));
 }
 
 // How the series stands once a word has ended, and what to do next.
 QString WordEnding(const News& news)
 {
     return ScoreSentence(news.score) + u' ' +
-           PlayerTexts::tr("Words guessed: %1 of %2.").arg(QString::number(news.wordsGuessed), QString::number(news.wordsPlayed)) +
-           PlayerTexts::tr(" Press Enter for the next word.");
+           TranslationGroup::tr("Words guessed: %1 of %2.").arg(QString::number(news.wordsGuessed), QString::number(news.wordsPlayed)) +
+           TranslationGroup::tr(" Press Enter for the next word.");
 }
 
 }  // namespace
 
 QString SpelledWord(const std::string& shown)
 {
-    if (shown.empty()) return PlayerTexts::tr("none");
+    if (shown.empty()) return TranslationGroup::tr("none");
     QString spelled;
     for (const char c : shown) {
         if (!spelled.isEmpty()) spelled += QStringLiteral(", ");
         if (c == '*')
-            spelled += PlayerTexts::tr("hidden");
+            spelled += TranslationGroup::tr("hidden");
         else if (c == ' ')
-            spelled += PlayerTexts::tr("space");
+            spelled += TranslationGroup::tr("space");
         else
             spelled += Letter(c);
     }
@@ -54,7 +54,7 @@ QString SpelledWord(const std::string& shown)
 
 QString MissesText(int misses)
 {
-    return PlayerTexts::tr("%1 of %2 misses").arg(QString::number(misses), QString::number(MaxMisses));
+    return TranslationGroup::tr("%1 of %2 misses").arg(QString::number(misses), QString::number(MaxMisses));
 }
 
 QString UsedLettersText(const std::vector<std::pair<char, bool>>& guesses)
@@ -62,8 +62,8 @@ QString UsedLettersText(const std::vector<std::pair<char, bool>>& guesses)
     if (guesses.empty()) return {};
     QStringList letters;
     for (const auto& [letter, inWord] : guesses)
-        letters << (inWord ? PlayerTexts::tr("%1 in the word") : PlayerTexts::tr("%1 not in the word")).arg(Letter(letter));
-    return PlayerTexts::tr("Letters used: %1.").arg(letters.join(QStringLiteral(", ")));
+        letters << (inWord ? TranslationGroup::tr("%1 in the word") : TranslationGroup::tr("%1 not in the word")).arg(Letter(letter));
+    return TranslationGroup::tr("Letters used: %1.").arg(letters.join(QStringLiteral(", ")));
 }
 
 QString SpokenTable(const std::vector<QStringList>& rows)
@@ -75,7 +75,7 @@ QString SpokenTable(const std::vector<QStringList>& rows)
         if (cells.join(QString()).isEmpty()) continue;
         spoken << row.value(0) + u' ' + cells.join(QStringLiteral(", ")) + u'.';
     }
-    if (spoken.isEmpty()) return PlayerTexts::tr("The high-score table is empty.");
+    if (spoken.isEmpty()) return TranslationGroup::tr("The high-score table is empty.");
     return spoken.join(u' ');
 }
 
@@ -83,22 +83,22 @@ QString SpokenNews(const News& news)
 {
     switch (news.id) {
     case NewsId::NewWord:
-        return (news.letters == 1 ? PlayerTexts::tr("New word of %1 letter.") : PlayerTexts::tr("New word of %1 letters."))
+        return (news.letters == 1 ? TranslationGroup::tr("New word of %1 letter.") : TranslationGroup::tr("New word of %1 letters."))
             .arg(news.letters);
     case NewsId::LetterInWord:
     case NewsId::LetterNotInWord:
         return LetterResult(news.letter, news.id == NewsId::LetterInWord) + MissesText(news.misses) +
                QStringLiteral(". ") + ScoreSentence(news.score);
     case NewsId::WordWon:
-        return LetterResult(news.letter, true) + PlayerTexts::tr("You guessed the word! ") + WordEnding(news);
+        return LetterResult(news.letter, true) + TranslationGroup::tr("You guessed the word! ") + WordEnding(news);
     case NewsId::WordLost:
-        return LetterResult(news.letter, false) + MissesText(news.misses) + PlayerTexts::tr(": the word is lost. ") +
+        return LetterResult(news.letter, false) + MissesText(news.misses) + TranslationGroup::tr(": the word is lost. ") +
                WordEnding(news);
-    case NewsId::NewSeries: return PlayerTexts::tr("A new series begins. %1").arg(ScoreSentence(news.score));
+    case NewsId::NewSeries: return TranslationGroup::tr("A new series begins. %1").arg(ScoreSentence(news.score));
     case NewsId::ChooseAList: return Translated(PlayerText(GameWordings::ChooseAWordlist));
     case NewsId::PlayingWith: return Translated(PlayingWithText(news.listName));
     case NewsId::HighScoreEntry:
-        return PlayerTexts::tr("Your score of %1 takes place %2 in the high scores.")
+        return TranslationGroup::tr("Your score of %1 takes place %2 in the high scores.")
             .arg(QString::number(news.score), QString::number(news.rank));
     }
     return {};

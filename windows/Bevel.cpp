@@ -5,20 +5,20 @@
 
 namespace tarvolin {
 
-TBevel::TBevel(QWidget* parent) : QWidget(parent)
+Bevel::Bevel(QWidget* parent) : QWidget(parent)
 {
     // Only the outline is painted; what lies under the inside shows through.
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
 }
 
-void TBevel::DrawLoweredOutline(QPainter& painter, const QRect& rect, const QPalette& palette)
+void Bevel::DrawLoweredOutline(QPainter& painter, const QRect& rect, const QPalette& palette)
 {
     // The top-right and bottom-left corners stay highlight, as a classic lowered frame draws them.
     DrawEdge(painter, rect, palette.color(QPalette::Dark), palette.color(QPalette::Light));
 }
 
-void TBevel::DrawEdge(QPainter& painter, const QRect& rect, const QColor& topLeft, const QColor& bottomRight)
+void Bevel::DrawEdge(QPainter& painter, const QRect& rect, const QColor& topLeft, const QColor& bottomRight)
 {
     if (rect.width() <= 0 || rect.height() <= 0) return;
     const int left = rect.left(), top = rect.top(), right = rect.right(), bottom = rect.bottom();
@@ -28,7 +28,7 @@ void TBevel::DrawEdge(QPainter& painter, const QRect& rect, const QColor& topLef
     painter.fillRect(QRect(left, top, 1, rect.height() - 1), topLeft);
 }
 
-void TBevel::paintEvent(QPaintEvent*)
+void Bevel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     DrawLoweredOutline(painter, rect(), palette());

@@ -7,10 +7,10 @@ class QPainter;
 
 namespace tarvolin {
 
-class TBevel : public QWidget {
+class Bevel : public QWidget {
     Q_OBJECT
 public:
-    explicit TBevel(QWidget* parent = nullptr);
+    explicit Bevel(QWidget* parent = nullptr);
 
     // Draws a 1-pixel lowered outline around `rect`: shadow top and left, highlight bottom and right.
     static void DrawLoweredOutline(QPainter& painter, const QRect& rect, const QPalette& palette);

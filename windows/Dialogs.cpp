@@ -96,18 +96,18 @@ void SelectFilesOnFocus(QFileDialog& dialog)
 
 MessageResult SystemDialogs::Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text)
 {
-    return TMessageBox::Ask(parent, kind, buttons, text);
+    return MessageBox::Ask(parent, kind, buttons, text);
 }
 
 void SystemDialogs::ErrorReport(QWidget* parent, const QString& text)
 {
-    TMessageBox::ReportError(parent, text);
+    MessageBox::ReportError(parent, text);
 }
 
 QString SystemDialogs::NamePrompt(QWidget* parent, const QString& caption, const QString& prompt,
                                   const QString& defaultText)
 {
-    return TNamePrompt::Ask(parent, caption, prompt, defaultText);
+    return NamePrompt::Ask(parent, caption, prompt, defaultText);
 }
 
 std::optional<QString> SystemDialogs::OpenFile(QWidget* parent, const OpenDialogSettings& settings)

@@ -34,28 +34,28 @@ QWidget* ActiveWindow()
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv, DialogProvider& dialogs)
+ErrorReportingApplication::ErrorReportingApplication(int& argc, char** argv, DialogProvider& dialogs)
     : QApplication(argc, argv), dialogs_(dialogs)
 {
     InstallAccessibleInterfaces();
     SetFolderLockWait(RepaintWhileWaiting);
 }
 
-TApplication::~TApplication()
+ErrorReportingApplication::~ErrorReportingApplication()
 {
     SetFolderLockWait(nullptr);
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event)
+bool ErrorReportingApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const GameError& error) {
-        ShowErrorReport(dialogs_, ActiveWindow(), ErrorReportShown(error.message()));
+        ShowErrorReport(dialogs_, ActiveWindow(), TranslatedErrorReport(error.message()));
     } catch (const std::exception& error) {
-        ShowErrorReport(dialogs_, ActiveWindow(), ErrorReportShown(std::string(error.what())));
+        ShowErrorReport(dialogs_, ActiveWindow(), TranslatedErrorReport(std::string(error.what())));
     } catch (...) {
-        ShowErrorReport(dialogs_, ActiveWindow(), ErrorReportShown(PlayerText(GameWordings::UnknownError)));
+        ShowErrorReport(dialogs_, ActiveWindow(), TranslatedErrorReport(PlayerText(GameWordings::UnknownError)));
     }
     return true;
 }

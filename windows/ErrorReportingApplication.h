@@ -8,12 +8,12 @@ namespace tarvolin {
 
 class DialogProvider;
 
-class TApplication : public QApplication {
+class ErrorReportingApplication : public QApplication {
     Q_OBJECT
 public:
     // `dialogs` shows the reports of errors that reach the event loop.
-    TApplication(int& argc, char** argv, DialogProvider& dialogs);
-    ~TApplication() override;
+    ErrorReportingApplication(int& argc, char** argv, DialogProvider& dialogs);
+    ~ErrorReportingApplication() override;
 
     // Dispatches the event. Every handler catches and reports its own errors; this is the
     // last net, for an error that escaped one anyway.

@@ -16,12 +16,12 @@ const QColor kTextOnFill(0xFF, 0xFF, 0x7F);   // the inverse of navy
 
 }  // namespace
 
-TGauge::TGauge(QWidget* parent) : QWidget(parent)
+Gauge::Gauge(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TGauge::setProgress(int percent)
+void Gauge::setProgress(int percent)
 {
     percent = qBound(0, percent, 100);
     if (percent == progress_) return;
@@ -31,12 +31,12 @@ void TGauge::setProgress(int percent)
     QAccessible::updateAccessibility(&changed);
 }
 
-QSize TGauge::sizeHint() const
+QSize Gauge::sizeHint() const
 {
     return {150, 20};
 }
 
-void TGauge::paintEvent(QPaintEvent*)
+void Gauge::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect whole = rect();

@@ -5,11 +5,11 @@
 
 namespace tarvolin {
 
-class TGauge : public QWidget {
+class Gauge : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int progress READ progress WRITE setProgress)
 public:
-    explicit TGauge(QWidget* parent = nullptr);
+    explicit Gauge(QWidget* parent = nullptr);
 
     // The value 0..100; values outside are clamped.
     void setProgress(int percent);

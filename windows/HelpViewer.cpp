@@ -32,9 +32,9 @@ int AnchorPosition(const QTextDocument& document, const QString& name)
 
 }  // namespace
 
-THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent)
+HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(PlayerTexts::tr("Tarvolin Help"));
+    setWindowTitle(TranslationGroup::tr("Tarvolin Help"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
@@ -47,7 +47,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent)
     // A caret in the read-only text, so the arrow keys move through it line by line and a
     // screen reader reads each line the caret reaches.
     browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
-    browser_->setAccessibleName(PlayerTexts::tr("Help text"));
+    browser_->setAccessibleName(TranslationGroup::tr("Help text"));
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (!url.hasFragment()) return;
         const bool sameDocument = (url.scheme().isEmpty() && url.path().isEmpty()) ||
@@ -60,7 +60,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent)
     layout->addWidget(browser_);
 }
 
-void THelpViewer::setDocument(const QString& path, const QString& html)
+void HelpViewer::setDocument(const QString& path, const QString& html)
 {
     // Pictures the help names by a relative path are looked up beside it.
     browser_->setSearchPaths({QFileInfo(path).absolutePath()});
@@ -68,7 +68,7 @@ void THelpViewer::setDocument(const QString& path, const QString& html)
     loadedPath_ = QFileInfo(path).absoluteFilePath();
 }
 
-void THelpViewer::showTopic(const QString& topic)
+void HelpViewer::showTopic(const QString& topic)
 {
     show();
     raise();
@@ -100,15 +100,15 @@ QString HelpFileProblemText(HelpFileProblem problem, const QString& path)
     const QString shown = QDir::toNativeSeparators(path);
     switch (problem) {
     case HelpFileProblem::TooLarge:
-        return PlayerTexts::tr("The help file %1 is too large to show: it may hold at most %2 KB.")
+        return TranslationGroup::tr("The help file %1 is too large to show: it may hold at most %2 KB.")
             .arg(shown, QString::number(HelpFileMaxBytes / 1024));
     case HelpFileProblem::TooDeep:
-        return PlayerTexts::tr("The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.")
+        return TranslationGroup::tr("The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.")
             .arg(shown, QString::number(HelpFileMaxNesting));
     case HelpFileProblem::Unreadable:
     case HelpFileProblem::None: break;
     }
-    return PlayerTexts::tr("Cannot read the help file %1.").arg(shown);
+    return TranslationGroup::tr("Cannot read the help file %1.").arg(shown);
 }
 
 // "Tarvolin.HLP" in German is "Tarvolin.de.HLP".
@@ -142,13 +142,13 @@ QString FindHelpFile(const QString& helpFile, const QString& language)
     return {};
 }
 
-void ShowHelpTopic(QWidget* parent, DialogProvider& dialogs, QPointer<THelpViewer>& viewer,
+void ShowHelpTopic(QWidget* parent, DialogProvider& dialogs, QPointer<HelpViewer>& viewer,
                    const QString& helpFile, const QString& topic)
 {
     const QString path = FindHelpFile(helpFile, PlayerLanguage());
     if (path.isEmpty()) {
         dialogs.Message(parent, MessageKind::Error, MessageButtons::Ok,
-                        PlayerTexts::tr("Cannot find the help file %1.").arg(helpFile));
+                        TranslationGroup::tr("Cannot find the help file %1.").arg(helpFile));
         return;
     }
     // Read before any window exists, so an unreadable file never leaves an empty viewer.
@@ -162,7 +162,7 @@ void ShowHelpTopic(QWidget* parent, DialogProvider& dialogs, QPointer<THelpViewe
         return;
     }
     const QString html = QString::fromUtf8(help.html);
-    if (!viewer) viewer = new THelpViewer(parent);
+    if (!viewer) viewer = new HelpViewer(parent);
     viewer->setDocument(path, html);
     viewer->showTopic(topic);
 }

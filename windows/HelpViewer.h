@@ -9,10 +9,10 @@ class QTextBrowser;
 
 namespace tarvolin {
 
-class THelpViewer : public QDialog {
+class HelpViewer : public QDialog {
     Q_OBJECT
 public:
-    explicit THelpViewer(QWidget* parent = nullptr);
+    explicit HelpViewer(QWidget* parent = nullptr);
 
     // Shows the HTML text of the file at `path` (which is kept as the document's place).
     void setDocument(const QString& path, const QString& html);
@@ -40,7 +40,7 @@ class DialogProvider;
 
 // Shows `topic` of `helpFile` in `viewer`, made on first use as a child of `parent` and reused
 // after. A missing or unreadable file gets an Error message box instead.
-void ShowHelpTopic(QWidget* parent, DialogProvider& dialogs, QPointer<THelpViewer>& viewer,
+void ShowHelpTopic(QWidget* parent, DialogProvider& dialogs, QPointer<HelpViewer>& viewer,
                    const QString& helpFile, const QString& topic);
 
 }  // namespace tarvolin

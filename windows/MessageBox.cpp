@@ -20,10 +20,10 @@ namespace {
 QString CaptionOf(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Warning: return PlayerTexts::tr("Warning");
-    case MessageKind::Error: return PlayerTexts::tr("Error");
-    case MessageKind::Information: return PlayerTexts::tr("Information");
-    case MessageKind::Confirm: return PlayerTexts::tr("Confirm");
+    case MessageKind::Warning: return TranslationGroup::tr("Warning");
+    case MessageKind::Error: return TranslationGroup::tr("Error");
+    case MessageKind::Information: return TranslationGroup::tr("Information");
+    case MessageKind::Confirm: return TranslationGroup::tr("Confirm");
     }
     return {};
 }
@@ -58,13 +58,13 @@ int UnderlinedKey(const QPushButton& button)
 
 }  // namespace
 
-TMessageBox::TMessageBox(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text)
+MessageBox::MessageBox(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text)
     : QDialog(parent)
 {
     build(CaptionOf(kind), IconOf(kind), buttons, text);
 }
 
-TMessageBox::TMessageBox(QWidget* parent, const QString& caption, QStyle::StandardPixmap icon,
+MessageBox::MessageBox(QWidget* parent, const QString& caption, QStyle::StandardPixmap icon,
                          MessageButtons buttons, const QString& text)
     : QDialog(parent)
 {
@@ -72,7 +72,7 @@ TMessageBox::TMessageBox(QWidget* parent, const QString& caption, QStyle::Standa
 }
 
 // Line breaks in game texts come as CR, LF or a pair of them in either order; each is one break.
-QString TMessageBox::DisplayLines(QString text)
+QString MessageBox::DisplayLines(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
@@ -80,7 +80,7 @@ QString TMessageBox::DisplayLines(QString text)
     return text;
 }
 
-void TMessageBox::build(const QString& caption, QStyle::StandardPixmap icon, MessageButtons buttons,
+void MessageBox::build(const QString& caption, QStyle::StandardPixmap icon, MessageButtons buttons,
                         const QString& rawText)
 {
     const QString text = DisplayLines(rawText);
@@ -113,12 +113,12 @@ void TMessageBox::build(const QString& caption, QStyle::StandardPixmap icon, Mes
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
     const bool yesNo = buttons == MessageButtons::YesNo;
-    first_ = new QPushButton(yesNo ? PlayerTexts::tr("&Yes") : PlayerTexts::tr("OK"), this);
+    first_ = new QPushButton(yesNo ? TranslationGroup::tr("&Yes") : TranslationGroup::tr("OK"), this);
     buttonRow->addWidget(first_);
     connect(first_, &QPushButton::clicked, this,
             [this, yesNo] { press(yesNo ? MessageResult::Yes : MessageResult::Ok); });
     if (yesNo) {
-        second_ = new QPushButton(PlayerTexts::tr("&No"), this);
+        second_ = new QPushButton(TranslationGroup::tr("&No"), this);
         buttonRow->addWidget(second_);
         connect(second_, &QPushButton::clicked, this, [this] { press(MessageResult::No); });
     }
@@ -137,38 +137,38 @@ void TMessageBox::build(const QString& caption, QStyle::StandardPixmap icon, Mes
     outer->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-MessageResult TMessageBox::Ask(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text)
+MessageResult MessageBox::Ask(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text)
 {
-    TMessageBox box(parent, kind, buttons, text);
+    MessageBox box(parent, kind, buttons, text);
     return box.run();
 }
 
-void TMessageBox::ReportError(QWidget* parent, const QString& text)
+void MessageBox::ReportError(QWidget* parent, const QString& text)
 {
-    TMessageBox box(parent, QStringLiteral("Tarvolin"), QStyle::SP_MessageBoxCritical, MessageButtons::Ok, text);
+    MessageBox box(parent, QStringLiteral("Tarvolin"), QStyle::SP_MessageBoxCritical, MessageButtons::Ok, text);
     box.run();
 }
 
-MessageResult TMessageBox::run()
+MessageResult MessageBox::run()
 {
     result_ = MessageResult::Cancel;
     exec();
     return result_;
 }
 
-void TMessageBox::press(MessageResult result)
+void MessageBox::press(MessageResult result)
 {
     result_ = result;
     done(result == MessageResult::Cancel ? QDialog::Rejected : QDialog::Accepted);
 }
 
-void TMessageBox::reject()
+void MessageBox::reject()
 {
     // Only the close box comes here (Esc is handled as a button press): it answers Cancel.
     press(MessageResult::Cancel);
 }
 
-void TMessageBox::keyPressEvent(QKeyEvent* event)
+void MessageBox::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {

@@ -12,11 +12,11 @@ class QPushButton;
 
 namespace tarvolin {
 
-class TMessageBox : public QDialog {
+class MessageBox : public QDialog {
     Q_OBJECT
 public:
     // A message box: caption and icon by kind, "OK" alone or "&Yes" and "&No".
-    TMessageBox(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text);
+    MessageBox(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text);
 
     // Shows the box modally; Enter gives Ok or Yes, Esc Ok or No, the close box Cancel.
     static MessageResult Ask(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text);
@@ -35,7 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TMessageBox(QWidget* parent, const QString& caption, QStyle::StandardPixmap icon, MessageButtons buttons,
+    MessageBox(QWidget* parent, const QString& caption, QStyle::StandardPixmap icon, MessageButtons buttons,
                 const QString& text);
     void build(const QString& caption, QStyle::StandardPixmap icon, MessageButtons buttons, const QString& text);
     static QString DisplayLines(QString text);

@@ -12,7 +12,7 @@
 
 namespace tarvolin {
 
-TNamePrompt::TNamePrompt(QWidget* parent, const QString& caption, const QString& prompt,
+NamePrompt::NamePrompt(QWidget* parent, const QString& caption, const QString& prompt,
                          const QString& defaultText)
     : QDialog(parent), defaultText_(defaultText)
 {
@@ -26,8 +26,8 @@ TNamePrompt::TNamePrompt(QWidget* parent, const QString& caption, const QString&
     edit_->setMinimumWidth(260);
     promptLabel->setBuddy(edit_);
 
-    auto* ok = new QPushButton(PlayerTexts::tr("OK"), this);
-    auto* cancel = new QPushButton(PlayerTexts::tr("Cancel"), this);
+    auto* ok = new QPushButton(TranslationGroup::tr("OK"), this);
+    auto* cancel = new QPushButton(TranslationGroup::tr("Cancel"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -49,14 +49,14 @@ TNamePrompt::TNamePrompt(QWidget* parent, const QString& caption, const QString&
     edit_->setFocus();
 }
 
-QString TNamePrompt::Ask(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText)
+QString NamePrompt::Ask(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText)
 {
-    TNamePrompt box(parent, caption, prompt, defaultText);
+    NamePrompt box(parent, caption, prompt, defaultText);
     box.exec();
     return box.answer();
 }
 
-QString TNamePrompt::answer() const
+QString NamePrompt::answer() const
 {
     return result() == QDialog::Accepted ? edit_->text() : defaultText_;
 }

@@ -9,10 +9,10 @@ class QLineEdit;
 
 namespace tarvolin {
 
-class TNamePrompt : public QDialog {
+class NamePrompt : public QDialog {
     Q_OBJECT
 public:
-    TNamePrompt(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText);
+    NamePrompt(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText);
 
     // Shows the prompt modally: OK returns the typed text, Cancel, Esc or closing the default.
     static QString Ask(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText);

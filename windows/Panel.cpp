@@ -8,12 +8,12 @@
 
 namespace tarvolin {
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent)
+Panel::Panel(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPanel::setCaption(const QString& caption)
+void Panel::setCaption(const QString& caption)
 {
     if (caption == caption_) return;
     caption_ = caption;
@@ -23,7 +23,7 @@ void TPanel::setCaption(const QString& caption)
     QAccessible::updateAccessibility(&changed);
 }
 
-void TPanel::setSpokenText(const QString& text, const QString& detail)
+void Panel::setSpokenText(const QString& text, const QString& detail)
 {
     if (text == spokenText_ && detail == spokenDetail_) return;
     spokenText_ = text;
@@ -32,16 +32,16 @@ void TPanel::setSpokenText(const QString& text, const QString& detail)
     QAccessible::updateAccessibility(&changed);
 }
 
-QString TPanel::spokenText() const
+QString Panel::spokenText() const
 {
     return spokenDetail_.isEmpty() ? spokenText_ : spokenText_ + QStringLiteral(". ") + spokenDetail_;
 }
 
-void TPanel::paintEvent(QPaintEvent*)
+void Panel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
-    TBevel::DrawLoweredOutline(painter, rect(), palette());
+    Bevel::DrawLoweredOutline(painter, rect(), palette());
 
     // A caption wider than the panel is cut at its edges, never shortened with an ellipsis.
     const QRect inside = rect().adjusted(1, 1, -1, -1);

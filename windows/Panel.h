@@ -6,11 +6,11 @@
 
 namespace tarvolin {
 
-class TPanel : public QWidget {
+class Panel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
 public:
-    explicit TPanel(QWidget* parent = nullptr);
+    explicit Panel(QWidget* parent = nullptr);
 
     // The caption is drawn centred both ways, in the widget's font and its foreground colour
     // (WindowText). A caption too long is clipped.

@@ -69,7 +69,7 @@ const QPixmap& LazyPicture::pixmap() const
     return pixmap_;
 }
 
-void TPicture::paintEvent(QPaintEvent* event)
+void PictureLabel::paintEvent(QPaintEvent* event)
 {
     const QPixmap picture = pixmap();
     if (picture.isNull() || picture.deviceIndependentSize().toSize() != size()) {

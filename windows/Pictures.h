@@ -29,7 +29,7 @@ private:
 // wherever an opaque panel lies above it, and Qt blends such a draw on its pool of painting
 // threads, which this single-threaded program would otherwise start at its first paint.
 // It has no meta-object of its own, so it still shows as a QLabel.
-class TPicture : public QLabel {
+class PictureLabel : public QLabel {
 public:
     using QLabel::QLabel;
 

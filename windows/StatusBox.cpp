@@ -6,15 +6,15 @@
 
 namespace tarvolin {
 
-TStatusBox::TStatusBox(QWidget* parent) : QWidget(parent) {}
+StatusBox::StatusBox(QWidget* parent) : QWidget(parent) {}
 
-void TStatusBox::setPictures(std::vector<LazyPicture> pictures)
+void StatusBox::setPictures(std::vector<LazyPicture> pictures)
 {
     pictures_ = std::move(pictures);
     update();
 }
 
-void TStatusBox::showStage(int stage)
+void StatusBox::showStage(int stage)
 {
     const bool changed = stage != stage_;
     stage_ = stage;
@@ -26,12 +26,12 @@ void TStatusBox::showStage(int stage)
     }
 }
 
-void TStatusBox::paintEvent(QPaintEvent*)
+void StatusBox::paintEvent(QPaintEvent*)
 {
     verf();
 }
 
-void TStatusBox::verf()
+void StatusBox::verf()
 {
     if (stage_ < 0 || stage_ >= static_cast<int>(pictures_.size())) return;
     QPainter painter(this);

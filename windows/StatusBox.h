@@ -1,4 +1,4 @@
-// PaintBox1, the status box: shows the gallows picture the main window last drew.
+// The status box: shows the gallows picture the main window last drew.
 #pragma once
 
 #include "windows/Pictures.h"
@@ -8,10 +8,10 @@
 
 namespace tarvolin {
 
-class TStatusBox : public QWidget {
+class StatusBox : public QWidget {
     Q_OBJECT
 public:
-    explicit TStatusBox(QWidget* parent = nullptr);
+    explicit StatusBox(QWidget* parent = nullptr);
 
     // The eleven stage pictures, picture k for k misses; each is decoded when first shown.
     void setPictures(std::vector<LazyPicture> pictures);

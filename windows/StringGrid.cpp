@@ -7,13 +7,13 @@
 
 namespace tarvolin {
 
-TStringGrid::TStringGrid(QWidget* parent) : QWidget(parent)
+StringGrid::StringGrid(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TStringGrid::setGridSize(int columns, int rows)
+void StringGrid::setGridSize(int columns, int rows)
 {
     columnWidths_.resize(columns);
     for (int& width : columnWidths_)
@@ -23,33 +23,33 @@ void TStringGrid::setGridSize(int columns, int rows)
     update();
 }
 
-void TStringGrid::setColumnWidths(const QVector<int>& widths)
+void StringGrid::setColumnWidths(const QVector<int>& widths)
 {
     for (int column = 0; column < columnWidths_.size() && column < widths.size(); ++column)
         columnWidths_[column] = widths[column];
     update();
 }
 
-void TStringGrid::setDefaultRowHeight(int height)
+void StringGrid::setDefaultRowHeight(int height)
 {
     rowHeight_ = height;
     update();
 }
 
-void TStringGrid::setCell(int column, int row, const QString& text)
+void StringGrid::setCell(int column, int row, const QString& text)
 {
     if (column < 0 || column >= columnCount() || row < 0 || row >= rowCount_) return;
     cells_[row * columnCount() + column] = text;
     update();
 }
 
-QString TStringGrid::cell(int column, int row) const
+QString StringGrid::cell(int column, int row) const
 {
     if (column < 0 || column >= columnCount() || row < 0 || row >= rowCount_) return {};
     return cells_[row * columnCount() + column];
 }
 
-void TStringGrid::paintEvent(QPaintEvent*)
+void StringGrid::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QPalette& colours = palette();
@@ -57,8 +57,8 @@ void TStringGrid::paintEvent(QPaintEvent*)
     painter.fillRect(all, colours.button());
 
     // Sunken border: shadow then dark on the top and left, light then highlight on the bottom and right.
-    TBevel::DrawEdge(painter, all, colours.mid().color(), colours.light().color());
-    TBevel::DrawEdge(painter, all.adjusted(1, 1, -1, -1), colours.shadow().color(), colours.midlight().color());
+    Bevel::DrawEdge(painter, all, colours.mid().color(), colours.light().color());
+    Bevel::DrawEdge(painter, all.adjusted(1, 1, -1, -1), colours.shadow().color(), colours.midlight().color());
 
     painter.setClipRect(all.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth));
     painter.setFont(font());
@@ -67,7 +67,7 @@ void TStringGrid::paintEvent(QPaintEvent*)
             const QRect box = cellRect(column, row);
             const int left = box.left(), top = box.top(), width = box.width();
             // Each cell looks raised, like a fixed cell, with a line after it.
-            TBevel::DrawEdge(painter, box, colours.light().color(), colours.dark().color());
+            Bevel::DrawEdge(painter, box, colours.light().color(), colours.dark().color());
             painter.setPen(colours.shadow().color());
             painter.drawLine(left + width, top, left + width, top + rowHeight_);
             painter.drawLine(left, top + rowHeight_, left + width, top + rowHeight_);
@@ -79,7 +79,7 @@ void TStringGrid::paintEvent(QPaintEvent*)
     }
 }
 
-QRect TStringGrid::cellRect(int column, int row) const
+QRect StringGrid::cellRect(int column, int row) const
 {
     int left = BorderWidth;
     for (int before = 0; before < column && before < columnCount(); ++before) left += columnWidths_[before] + LineWidth;

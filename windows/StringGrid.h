@@ -1,4 +1,4 @@
-// TStringGrid: a read-only grid of text cells in button-face colour, painted to exact pixels.
+// StringGrid: a read-only grid of text cells in button-face colour, painted to exact pixels.
 #pragma once
 
 #include <QString>
@@ -7,10 +7,10 @@
 
 namespace tarvolin {
 
-class TStringGrid : public QWidget {
+class StringGrid : public QWidget {
     Q_OBJECT
 public:
-    explicit TStringGrid(QWidget* parent = nullptr);
+    explicit StringGrid(QWidget* parent = nullptr);
 
     void setGridSize(int columns, int rows);
     int columnCount() const { return columnWidths_.size(); }

@@ -76,10 +76,10 @@ QString Translated(const PlayerText& text)
     if (!text.wording()) return ToDisplay(text.bytes());
     QVector<QString> arguments;
     for (const PlayerText& argument : text.arguments()) arguments.append(Translated(argument));
-    return Fill(PlayerTexts::tr(text.wording()), arguments);
+    return Fill(TranslationGroup::tr(text.wording()), arguments);
 }
 
-QString ErrorReportShown(const PlayerText& error)
+QString TranslatedErrorReport(const PlayerText& error)
 {
     QString text = Translated(error);
     if (!text.isEmpty() && TakesFullStop(text.back().unicode())) text += u'.';

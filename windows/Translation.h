@@ -11,7 +11,7 @@
 namespace tarvolin {
 
 // The translators' group every text of the game belongs to, the rules' wordings included.
-class PlayerTexts {
+class TranslationGroup {
     Q_DECLARE_TR_FUNCTIONS(Tarvolin)
 };
 
@@ -32,6 +32,6 @@ QString Translated(const PlayerText& text);
 
 // The text of the general error report: the translated text, with a full stop after it when
 // its last character takes one.
-QString ErrorReportShown(const PlayerText& error);
+QString TranslatedErrorReport(const PlayerText& error);
 
 }  // namespace tarvolin

@@ -101,7 +101,7 @@ struct Figures {
 
 Figures Measure(const std::string& folder, const std::string& list, std::uint32_t words, int rounds, bool cold)
 {
-    TGameState state;
+    GameState state;
     SetProgramStartValues(state, 0);
     state.StartDir = folder;
     NullWindow window;

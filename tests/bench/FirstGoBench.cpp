@@ -13,7 +13,7 @@
 #include "game/Series.h"
 #include "windows/Dialogs.h"
 #include "windows/ErrorReportingApplication.h"
-#include "windows/spel.h"
+#include "windows/MainWindow.h"
 
 #include <QPushButton>
 #include <sys/wait.h>
@@ -38,16 +38,16 @@ Figures MeasureOnce(const std::string& folder)
     char name[] = "tarvolin";
     char* argv[] = {name, nullptr};
     SystemDialogs dialogs;
-    TApplication application(argc, argv, dialogs);
+    ErrorReportingApplication application(argc, argv, dialogs);
     std::filesystem::current_path(folder);
-    TGameState state;
-    THighScoreTable table;
+    GameState state;
+    HighScoreTable table;
     SetProgramStartValues(state, 7);
-    ROdivuv window(state, table, dialogs);
+    MainWindow window(state, table, dialogs);
     window.show();
     QCoreApplication::processEvents();
 
-    TGameState alone = state;
+    GameState alone = state;
     NullWindow nothing;
     const double drawStart = NowMs();
     DrawWord(alone, nothing);
@@ -59,7 +59,8 @@ Figures MeasureOnce(const std::string& folder)
     QCoreApplication::processEvents();
     const double goMs = NowMs() - goStart;
 
-    for (int letter = 1; letter <= 26; ++letter) window.findChild<QPushButton*>(QStringLiteral("Button%1").arg(letter))->click();
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        window.findChild<QPushButton*>(QStringLiteral("letterButton%1").arg(QChar(letter)))->click();
     QCoreApplication::processEvents();
     const double laterStart = NowMs();
     go->click();

@@ -58,7 +58,7 @@ Figures MeasureOnce(const std::string& helpFile)
     // The offscreen platform's notes on raising windows would only interleave with the table.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     CountingDialogs dialogs;
-    QPointer<THelpViewer> viewer;
+    QPointer<HelpViewer> viewer;
     const double start = NowMs();
     ShowHelpTopic(nullptr, dialogs, viewer, QString::fromStdString(helpFile), QStringLiteral("Main"));
     QCoreApplication::processEvents();

@@ -72,11 +72,11 @@ int main()
     try {
         BenchFolder folder;
         const std::string before = std::filesystem::current_path().string();
-        TGameState state;
+        GameState state;
         SetProgramStartValues(state, 0);
         state.StartDir = folder.path();
         state.WordListName = "Bench";
-        THighScoreTable table;
+        HighScoreTable table;
         LoadHighScores(state, table);  // creates the default file
         const std::string path = folder.File(state.HighScoreFileName);
         const std::string bytes = ReadWhole(path);
@@ -89,7 +89,7 @@ int main()
                 ThrowIfInterrupted();
                 if ((side == 0) == gameFirst) {
                     const double start = NowMs();
-                    SaveHighScores(path, {table, state.LoadedHighScores, std::nullopt});
+                    SaveHighScores(path, {table, state.TableAsLoaded, std::nullopt});
                     gameSave.push_back(NowMs() - start);
                     const double loadStart = NowMs();
                     LoadHighScores(state, table);

@@ -57,14 +57,14 @@ protected:
     testing::CurrentDirectoryGuard directoryGuard;
     TempFolder folder;
     FakeGame fake;
-    TGameState& state = fake.state;
+    GameState& state = fake.state;
 };
 
 TEST_F(EndOfSeriesTest, GoodSeriesAsksANameShowsTheEntryAndSavesIt)
 {
     ASSERT_EQ(folder.Read("One.hsc"), DefaultFile);
     fake.window.names.push_back("Zo\xeb\r\n");
-    THighScoreTable shownWhileOpen;
+    HighScoreTable shownWhileOpen;
     fake.scores.whileShown.push_back([&] {
         shownWhileOpen = fake.scores.shown;
         EXPECT_EQ(fake.scores.buttonCaption, "&Save and Close");
@@ -80,7 +80,7 @@ TEST_F(EndOfSeriesTest, GoodSeriesAsksANameShowsTheEntryAndSavesIt)
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"You went through 50 words! Last word was: A."});
     EXPECT_EQ(fake.window.prompts, std::vector<std::string>{"Tarvolin v1.01|Please enter your name:|"});
     EXPECT_EQ(fake.scores.showings, 1);
-    EXPECT_EQ(shownWhileOpen[0], (THighScoreRow{"Zo\xeb", "4500", "50"})) << "line breaks are dropped from the name";
+    EXPECT_EQ(shownWhileOpen[0], (HighScoreRow{"Zo\xeb", "4500", "50"})) << "line breaks are dropped from the name";
     EXPECT_EQ(shownWhileOpen[1], DefaultHighScoreRow);
     EXPECT_EQ(folder.Read("One.hsc"), Rows(1, "Zo\xeb", "4500", "50") + Rows(9, "Nobody", "1000", "0"));
     // A fresh game follows.
@@ -103,7 +103,7 @@ TEST_F(EndOfSeriesTest, ClosedWithoutSavingKeepsTheEntryOnlyInTheCells)
     PlaySeries();
     EXPECT_EQ(fake.scores.showings, 1);
     EXPECT_EQ(folder.Read("One.hsc"), DefaultFile);
-    EXPECT_EQ(fake.table[0], (THighScoreRow{"", "4500", "50"}));
+    EXPECT_EQ(fake.table[0], (HighScoreRow{"", "4500", "50"}));
     EXPECT_TRUE(state.PendingEntry) << "cleared only by the next Scores or series end";
 
     ScoresClick(fake.game);

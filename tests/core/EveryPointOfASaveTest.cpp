@@ -207,7 +207,7 @@ std::vector<ActionCase> ActionCases(const testing::TempFolder& folder)
 {
     const std::string oldTable = FormatLines(TableLines("Ann"));
     const std::string oldSettings = FormatLines({folder.File("old.hwl"), "3", "*** DO NOT EDIT ***"});
-    THighScoreTable defaults;
+    HighScoreTable defaults;
     defaults.fill(DefaultHighScoreRow);
     return {
         {"the high-score window's button", "Animals.hsc", oldTable, FormatLines(TableLines("Bartholomew")),

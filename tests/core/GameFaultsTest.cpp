@@ -28,9 +28,9 @@ using testing::TempFolder;
 
 const std::string AnimalsList = "Animals\r\nHWL\r\n3\r\nCAT\r\nDOG\r\nEMU\r\n";
 
-THighScoreTable DefaultTable()
+HighScoreTable DefaultTable()
 {
-    THighScoreTable table;
+    HighScoreTable table;
     table.fill(DefaultHighScoreRow);
     return table;
 }

@@ -33,7 +33,7 @@ std::string FileWithScores(const std::vector<std::string>& scores)
     return bytes;
 }
 
-std::vector<std::string> ScoreColumn(const THighScoreTable& table)
+std::vector<std::string> ScoreColumn(const HighScoreTable& table)
 {
     std::vector<std::string> scores;
     for (const auto& row : table) scores.push_back(row.Score);
@@ -74,7 +74,7 @@ protected:
         state.EntryGuessed = guessed;
     }
     // The high-score window's button with these cells; its error report, or "no error".
-    std::string Save(const THighScoreTable& cells)
+    std::string Save(const HighScoreTable& cells)
     {
         scores.errorReports.clear();
         table = cells;
@@ -85,22 +85,22 @@ protected:
 
     testing::TempFolder folder;
     testing::CurrentDirectoryGuard cwd;  // declared after the folder: restored before it is removed
-    TGameState state;
-    THighScoreTable table;
+    GameState state;
+    HighScoreTable table;
     testing::RecordingWindow window;
     testing::RecordingScoresWindow scores{state, table, window};
-    TGame game{state, table, window, scores};
+    Game game{state, table, window, scores};
 };
 
 TEST(HighScoreFormat, ThirtyLinesRoundTripRowByRow)
 {
-    THighScoreTable table;
+    HighScoreTable table;
     for (int i = 0; i < HighScoreRows; ++i) table[i] = {"P" + std::to_string(i + 1), std::to_string(2000 - i), "7"};
     const std::string bytes = FormatLines(HighScoreLines(table));
     EXPECT_EQ(bytes, FileWithScores(ScoreColumn(table)));
     StringSource source(bytes);
     LineReader lines(source);
-    THighScoreTable read;
+    HighScoreTable read;
     ParseHighScores(lines, read);
     EXPECT_EQ(read, table);
 }
@@ -110,7 +110,7 @@ TEST_F(HighScoresTest, FirstLoadWritesTheDefaultFileAndShowsIt)
     LoadHighScores(state, table);
     EXPECT_EQ(state.HighScoreFileName, "Animals.hsc");
     EXPECT_EQ(folder.Read("Animals.hsc"), DefaultFile);
-    for (const auto& row : table) EXPECT_EQ(row, (THighScoreRow{"Nobody", "1000", "0"}));
+    for (const auto& row : table) EXPECT_EQ(row, (HighScoreRow{"Nobody", "1000", "0"}));
 }
 
 TEST_F(HighScoresTest, RanksStrictlyBelowAndInsertsByShiftingDown)
@@ -126,10 +126,10 @@ TEST_F(HighScoresTest, RanksStrictlyBelowAndInsertsByShiftingDown)
     InsertEntry(table, RankScore(table, 1100), {"Ann", "1100", "40"});
     EXPECT_EQ(ScoreColumn(table),
               (std::vector<std::string>{"1500", "1200", "1100", "1000", "1000", "1000", "1000", "1000", "1000", "1000"}));
-    EXPECT_EQ(table[1], (THighScoreRow{"P2", "1200", "7"}));
-    EXPECT_EQ(table[2], (THighScoreRow{"Ann", "1100", "40"}));
-    EXPECT_EQ(table[3], (THighScoreRow{"P3", "1000", "7"}));
-    EXPECT_EQ(table[9], (THighScoreRow{"P9", "1000", "7"})) << "the old tenth row is dropped";
+    EXPECT_EQ(table[1], (HighScoreRow{"P2", "1200", "7"}));
+    EXPECT_EQ(table[2], (HighScoreRow{"Ann", "1100", "40"}));
+    EXPECT_EQ(table[3], (HighScoreRow{"P3", "1000", "7"}));
+    EXPECT_EQ(table[9], (HighScoreRow{"P9", "1000", "7"})) << "the old tenth row is dropped";
     EXPECT_EQ(folder.Read("Animals.hsc").substr(0, 14), "P1\r\n1500\r\n7\r\nP") << "inserting writes nothing";
 }
 
@@ -144,18 +144,18 @@ TEST_F(HighScoresTest, RankTenReplacesOnlyTheLastRow)
 {
     folder.Write("Animals.hsc", FileWithScores({"1900", "1800", "1700", "1600", "1500", "1400", "1300", "1200", "1100", "1000"}));
     LoadHighScores(state, table);
-    const THighScoreTable before = table;
+    const HighScoreTable before = table;
 
     ASSERT_EQ(RankScore(table, 1050), 10);
     InsertEntry(table, 10, {"Last", "1050", "30"});
     for (int i = 0; i < 9; ++i) EXPECT_EQ(table[i], before[i]) << "row " << i + 1;
-    EXPECT_EQ(table[9], (THighScoreRow{"Last", "1050", "30"}));
+    EXPECT_EQ(table[9], (HighScoreRow{"Last", "1050", "30"}));
 }
 
 TEST_F(HighScoresTest, InsertEntryIgnoresRanksOutsideTheTable)
 {
     LoadHighScores(state, table);
-    const THighScoreTable before = table;
+    const HighScoreTable before = table;
     for (int rank : {0, -1, 11, 1000}) {
         InsertEntry(table, rank, {"Out", "1", "1"});
         EXPECT_EQ(table, before) << "rank " << rank;
@@ -167,13 +167,13 @@ TEST_F(HighScoresTest, ShortFileLoadsEmptyCellsAndLongFileIsCutAtSave)
     folder.Write("Animals.hsc", "Ann\r\n1300\r\n");
     table.fill({"Bird", "5000", "50"});  // the table of the list played before
     LoadHighScores(state, table);
-    EXPECT_EQ(table[0], (THighScoreRow{"Ann", "1300", ""}));
-    for (int i = 1; i < 10; ++i) EXPECT_EQ(table[i], THighScoreRow{}) << "row " << i + 1;
+    EXPECT_EQ(table[0], (HighScoreRow{"Ann", "1300", ""}));
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(table[i], HighScoreRow{}) << "row " << i + 1;
     EXPECT_EQ(folder.Read("Animals.hsc"), "Ann\r\n1300\r\n") << "an existing file is not rewritten on load";
 
     folder.Write("Animals.hsc", DefaultFile + "extra\r\nlines\r\n");
     LoadHighScores(state, table);
-    for (const auto& row : table) EXPECT_EQ(row, (THighScoreRow{"Nobody", "1000", "0"}));
+    for (const auto& row : table) EXPECT_EQ(row, (HighScoreRow{"Nobody", "1000", "0"}));
     Save();
     EXPECT_EQ(folder.Read("Animals.hsc"), DefaultFile);
 }
@@ -185,11 +185,11 @@ TEST_F(HighScoresTest, ListsWithTheSameNameShareOneFile)
     LoadHighScores(state, table);
     Save();
 
-    TGameState other;
+    GameState other;
     other.StartDir = folder.path();
     other.WordListName = "Animals";
     other.ChosenListPath = "/lists/two/more-animals.hwl";
-    THighScoreTable otherTable;
+    HighScoreTable otherTable;
     LoadHighScores(other, otherTable);
     EXPECT_EQ(otherTable, table);
     EXPECT_EQ(Listing(folder.path()), (std::set<std::string>{"Animals.hsc"}));
@@ -201,7 +201,7 @@ TEST_F(HighScoresTest, EmptyListNameLoadsNothingAndSavesTheCellsToDotHsc)
     Pending("Ann");
     LoadHighScores(state, table);
     EXPECT_EQ(state.HighScoreFileName, ".hsc");
-    EXPECT_EQ(table, THighScoreTable{}) << "no default rows and no entry";
+    EXPECT_EQ(table, HighScoreTable{}) << "no default rows and no entry";
     EXPECT_TRUE(Listing(folder.path()).empty()) << "nothing is created";
 
     Save();
@@ -212,7 +212,7 @@ TEST_F(HighScoresTest, EmptyListNameLoadsNothingAndSavesTheCellsToDotHsc)
     // Cells held from an earlier list stay as they are and are what is saved.
     table[0] = {"Kept", "1234", "12"};
     LoadHighScores(state, table);
-    EXPECT_EQ(table[0], (THighScoreRow{"Kept", "1234", "12"}));
+    EXPECT_EQ(table[0], (HighScoreRow{"Kept", "1234", "12"}));
     Save();
     EXPECT_EQ(folder.Read(".hsc"), "Kept\r\n1234\r\n12\r\n" + empty.substr(6));
 }
@@ -224,7 +224,7 @@ TEST_F(HighScoresTest, ReadOnlyFileFailsToSaveAndStaysAsItWas)
     chmod(file.c_str(), 0444);
     chmod(folder.path().c_str(), 0777);
 
-    THighScoreTable changed = table;
+    HighScoreTable changed = table;
     changed[0] = {"Ann", "1500", "44"};
     const auto saveChanged = [&] { return Save(changed); };
     EXPECT_EQ(testing::RunUnprivileged(saveChanged), "File access denied.");
@@ -291,11 +291,11 @@ TEST_F(HighScoresTest, TypedNameWithLineBreaksSavesWithoutThemAndEveryRowSurvive
     Save();
 
     state.PendingEntry = false;
-    THighScoreTable reloaded;
+    HighScoreTable reloaded;
     LoadHighScores(state, reloaded);
     EXPECT_EQ(reloaded, table);
-    EXPECT_EQ(reloaded[3], (THighScoreRow{"AnnBobCy", "1650", "41"}));
-    EXPECT_EQ(reloaded[9], (THighScoreRow{"P9", "1100", "7"}));
+    EXPECT_EQ(reloaded[3], (HighScoreRow{"AnnBobCy", "1650", "41"}));
+    EXPECT_EQ(reloaded[9], (HighScoreRow{"P9", "1100", "7"}));
 }
 
 TEST_F(HighScoresTest, DamagedScoreCellsRankBelowAnyFinalScore)
@@ -332,8 +332,8 @@ TEST_F(HighScoresTest, PendingEntryIsInsertedOnLoadButNotWritten)
     for (const char* when : {"missing file", "existing file"}) {
         table = {};
         LoadHighScores(state, table);
-        EXPECT_EQ(table[0], (THighScoreRow{"Ann", "1250", "42"})) << when;
-        for (int i = 1; i < 10; ++i) EXPECT_EQ(table[i], (THighScoreRow{"Nobody", "1000", "0"})) << when;
+        EXPECT_EQ(table[0], (HighScoreRow{"Ann", "1250", "42"})) << when;
+        for (int i = 1; i < 10; ++i) EXPECT_EQ(table[i], (HighScoreRow{"Nobody", "1000", "0"})) << when;
         EXPECT_EQ(folder.Read("Animals.hsc"), DefaultFile) << when;
     }
 }
@@ -344,14 +344,14 @@ TEST_F(HighScoresTest, FailuresPropagateAndKeepTheCellsAlreadySet)
     state.StartDir = folder.File("gone");
     EXPECT_EQ(IoErrorText([&] { LoadHighScores(state, table); }), "Invalid filename");
     EXPECT_EQ(state.HighScoreFileName, "Animals.hsc");
-    EXPECT_EQ(table[0], (THighScoreRow{"Old", "1", "1"}));
+    EXPECT_EQ(table[0], (HighScoreRow{"Old", "1", "1"}));
     EXPECT_EQ(Save(table), "Invalid filename.");
 
     // A folder in the file's place: the defaults are set, then writing them fails.
     state.StartDir = folder.path();
     std::filesystem::create_directory(folder.File("Animals.hsc"));
     EXPECT_EQ(IoErrorText([&] { LoadHighScores(state, table); }), "File access denied");
-    for (const auto& row : table) EXPECT_EQ(row, (THighScoreRow{"Nobody", "1000", "0"}));
+    for (const auto& row : table) EXPECT_EQ(row, (HighScoreRow{"Nobody", "1000", "0"}));
 }
 
 TEST_F(HighScoresTest, ASaveKeepsTheModeOfTheTableItReplaces)
@@ -419,7 +419,7 @@ TEST_F(HighScoresTest, PressingSaveAgainAfterASaveThatLandedWithAnErrorWritesThe
         folder.Write("Animals.hsc", FileWithScores({"1500", "1400", "1300", "1200", "1100", "1000", "900", "800", "700", "600"}));
         Pending(name, "1350");
         LoadHighScores(state, table);
-        const THighScoreTable withEntry = table;
+        const HighScoreTable withEntry = table;
         FailingFolderSync calls;
         {
             ScopedSystemCalls scoped(calls);
@@ -457,7 +457,7 @@ TEST_F(HighScoresTest, AViewedWindowLeavesAChangeThatKeepsTheFilesLengthAsAnothe
     folder.Write("Animals.hsc", swapped);
     Save();
     EXPECT_EQ(folder.Read("Animals.hsc"), swapped);
-    EXPECT_EQ(table[0], (THighScoreRow{"P2", "1500", "7"})) << "the cells show what the file holds";
+    EXPECT_EQ(table[0], (HighScoreRow{"P2", "1500", "7"})) << "the cells show what the file holds";
     EXPECT_TRUE(window.messages.empty());
 }
 

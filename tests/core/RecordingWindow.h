@@ -123,14 +123,14 @@ public:
 // then the test's step for it (pressing its button, say).
 class RecordingScoresWindow : public HighScoreWindowOps {
 public:
-    RecordingScoresWindow(TGameState& state, THighScoreTable& table, MainWindowOps& mainWindow)
+    RecordingScoresWindow(GameState& state, HighScoreTable& table, MainWindowOps& mainWindow)
         : game_{state, table, mainWindow, *this}
     {
     }
 
     void SetTitle(const PlayerText& text) override { title = text.English(); }
     void SetButtonCaption(const PlayerText& caption) override { buttonCaption = caption.English(); }
-    void ShowTable(const THighScoreTable& table) override { shown = table; }
+    void ShowTable(const HighScoreTable& table) override { shown = table; }
     void Announce(const News& told) override { news.push_back(told); }
     void ShowModally() override;
     void Close() override { open = false; }
@@ -138,7 +138,7 @@ public:
 
     std::string title;
     std::string buttonCaption;
-    THighScoreTable shown;
+    HighScoreTable shown;
     std::vector<News> news;
     bool open = false;
     int showings = 0;
@@ -147,16 +147,16 @@ public:
     std::deque<std::function<void()>> whileShown;
 
 private:
-    TGame game_;
+    Game game_;
 };
 
 // A game with both fakes, the way the main window wires the real ones.
 struct FakeGame {
-    TGameState state;
-    THighScoreTable table;
+    GameState state;
+    HighScoreTable table;
     RecordingWindow window;
     RecordingScoresWindow scores{state, table, window};
-    TGame game{state, table, window, scores};
+    Game game{state, table, window, scores};
 };
 
 }  // namespace tarvolin::testing

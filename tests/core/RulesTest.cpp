@@ -57,7 +57,7 @@ protected:
     testing::CurrentDirectoryGuard directoryGuard;
     TempFolder folder;
     FakeGame fake;
-    TGameState& state = fake.state;
+    GameState& state = fake.state;
     RecordingWindow& window = fake.window;
 };
 
@@ -288,7 +288,7 @@ TEST_F(RulesTest, ResetBeginsANewGame)
     EXPECT_FALSE(window.lettersEnabled);
 
     // Before the pictures are loaded nothing is drawn.
-    TGameState fresh;
+    GameState fresh;
     SetProgramStartValues(fresh, 1);
     RecordingWindow freshWindow;
     ResetGame(fresh, freshWindow);

@@ -139,7 +139,7 @@ struct Scene {
         game.state.WordListName = "Animals";
         game.state.HighScoreFileName = "Animals.hsc";
         game.table.fill(DefaultHighScoreRow);
-        game.state.LoadedHighScores = {.fromFile = true, .lines = game.table};
+        game.state.TableAsLoaded = {.fromFile = true, .lines = game.table};
         game.table[0] = {"Ann", "4500", "50"};
     }
 };

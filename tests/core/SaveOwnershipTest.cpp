@@ -38,7 +38,7 @@ TEST(SaveOwnershipTest, NewSettingsAndHighScoreFilesGetTheModeTheUmaskGivesNever
         const std::string modes = testing::RunInChild([&] {
             umask(mask);
             WriteSettings(SettingsPath(folder.path()), {"a.hwl", "3"});
-            THighScoreTable table;
+            HighScoreTable table;
             LoadHighScoreFile(folder.File("Animals.hsc"), table);
             return ModeText(StatusOf(SettingsPath(folder.path())).st_mode) + " " +
                    ModeText(StatusOf(folder.File("Animals.hsc")).st_mode);

@@ -377,12 +377,12 @@ int ScoreOf(const Player& player)
     return 1000 + SeriesLength * (HitPoints + WinPoints - MissPoints * player.missesPerWord);
 }
 
-std::vector<THighScoreRow> RowsOf(const std::string& bytes)
+std::vector<HighScoreRow> RowsOf(const std::string& bytes)
 {
     std::vector<std::string> lines;
     for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
         lines.push_back(bytes.substr(start, end - start));
-    std::vector<THighScoreRow> rows;
+    std::vector<HighScoreRow> rows;
     for (std::size_t i = 0; i + 2 < lines.size(); i += 3) rows.push_back({lines[i], lines[i + 1], lines[i + 2]});
     return rows;
 }
@@ -441,7 +441,7 @@ void PlayEveryOrderAroundTheNamePrompts(const std::vector<Player>& players, cons
         std::string context;
         std::vector<int> stepsTaken(count, 0);
         std::vector<bool> finished(count, false);
-        std::vector<THighScoreRow> rows = RowsOf(before);
+        std::vector<HighScoreRow> rows = RowsOf(before);
         for (const int g : order) {
             const int step = stepsTaken[g]++;
             if (finished[g]) continue;
@@ -465,7 +465,7 @@ void PlayEveryOrderAroundTheNamePrompts(const std::vector<Player>& players, cons
             }
             finished[g] = true;
 
-            const std::vector<THighScoreRow> now = RowsOf(folder.Read("One.hsc"));
+            const std::vector<HighScoreRow> now = RowsOf(folder.Read("One.hsc"));
             ASSERT_EQ(now.size(), 10u) << context;
             for (std::size_t i = 0; i < now.size(); ++i) {
                 EXPECT_GE(std::stoi(now[i].Score), std::stoi(rows[i].Score)) << context << "row " << i + 1 << " fell";
@@ -474,7 +474,7 @@ void PlayEveryOrderAroundTheNamePrompts(const std::vector<Player>& players, cons
                 }
             }
             rows = now;
-            const THighScoreRow entry{player.name, std::to_string(ScoreOf(player)), "50"};
+            const HighScoreRow entry{player.name, std::to_string(ScoreOf(player)), "50"};
             const bool inFile = std::find(rows.begin(), rows.end(), entry) != rows.end();
             if (seen == "nothing") {
                 EXPECT_TRUE(inFile) << context << player.name << "'s save holds the entry";

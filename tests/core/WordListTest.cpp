@@ -58,7 +58,7 @@ protected:
     TempFolder start;
     TempFolder other;
     testing::FakeGame fake;
-    TGameState& state = fake.state;
+    GameState& state = fake.state;
     RecordingWindow& window = fake.window;
 };
 
@@ -66,7 +66,7 @@ TEST(WordListFormat, OnlyTheExactTagLineMakesAList)
 {
     struct Case {
         std::string bytes;
-        TListHeader header;
+        ListHeader header;
         bool valid;
     };
     const std::vector<Case> cases = {
@@ -83,7 +83,7 @@ TEST(WordListFormat, OnlyTheExactTagLineMakesAList)
     for (const auto& c : cases) {
         StringSource bytes(c.bytes);
         LineReader lines(bytes);
-        const TListHeader header = ParseListHeader(lines);
+        const ListHeader header = ParseListHeader(lines);
         EXPECT_EQ(header.Name, c.header.Name) << c.bytes;
         EXPECT_EQ(header.Tag, c.header.Tag) << c.bytes;
         EXPECT_EQ(header.CountText, c.header.CountText) << c.bytes;
@@ -93,11 +93,11 @@ TEST(WordListFormat, OnlyTheExactTagLineMakesAList)
 
 TEST(WordListFormat, SettingsRoundTripAsThreeLines)
 {
-    const TSettings settings{"/home/p/Animals.hwl", " $10"};
+    const Settings settings{"/home/p/Animals.hwl", " $10"};
     EXPECT_EQ(FormatLines(SettingsLines(settings)), "/home/p/Animals.hwl\r\n $10\r\n*** DO NOT EDIT ***\r\n");
     StringSource bytes(FormatLines(SettingsLines(settings)));
     LineReader lines(bytes);
-    const TSettings read = ParseSettings(lines);
+    const Settings read = ParseSettings(lines);
     EXPECT_EQ(read.ListPath, settings.ListPath);
     EXPECT_EQ(read.CountText, settings.CountText);
 }

@@ -15,16 +15,16 @@ using namespace tarvolin::fuzz;
 
 namespace {
 
-THighScoreTable ReferenceTable(const std::string& bytes)
+HighScoreTable ReferenceTable(const std::string& bytes)
 {
     const ReferenceLines lines(bytes, DefaultLineLimit);
-    THighScoreTable table;
+    HighScoreTable table;
     for (int row = 0; row < HighScoreRows; ++row)
         table[row] = {lines[row * 3], lines[row * 3 + 1], lines[row * 3 + 2]};
     return table;
 }
 
-int ReferenceRank(const THighScoreTable& table, std::int32_t score)
+int ReferenceRank(const HighScoreTable& table, std::int32_t score)
 {
     for (int rank = 1; rank <= HighScoreRows; ++rank) {
         // A cell that is no integer text is a place any score beats.
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.state.StartDir = folder.path();
     game.state.WordListName = "Animals";
     LoadHighScores(game.state, game.table);
-    THighScoreTable expected = ReferenceTable(file);
+    HighScoreTable expected = ReferenceTable(file);
     FUZZ_CHECK(game.table == expected);
 
     const int rank = RankScore(game.table, score);
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(cr + 1 < saved.size() && saved[cr + 1] == '\n');
     FUZZ_CHECK(saved.back() == '\n');
 
-    THighScoreTable reloaded;
+    HighScoreTable reloaded;
     game.state.PendingEntry = false;
     LoadHighScores(game.state, reloaded);
     FUZZ_CHECK(reloaded == game.table);

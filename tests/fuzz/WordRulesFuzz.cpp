@@ -53,7 +53,7 @@ struct Model {
     }
 };
 
-void CheckSame(const TGameState& state, const Model& model)
+void CheckSame(const GameState& state, const Model& model)
 {
     FUZZ_CHECK(state.SecretWord.str() == model.secret);
     FUZZ_CHECK(state.LastWord.str() == model.last);
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto score = static_cast<std::int32_t>(input.Byte() * 40) - 2000;
     const std::string letters = input.Rest();
 
-    TGameState state;
+    GameState state;
     Model model;
     state.Score = model.score = score;
     BeginWord(state, line);

@@ -17,7 +17,7 @@ using testing::KeyClick;
 using testing::StartedGame;
 
 struct Expected {
-    const char* control;  // the designer name; "" for the window itself
+    const char* control;  // the object name; "" for the window itself
     QAccessible::Role role;
     QString name;                // the text where the control has one (the word panel), else the name
     QString valueOrDescription;  // the value where the control has one, else the description
@@ -73,8 +73,8 @@ protected:
     }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
-    QWidget* wordPanel() const { return window->findChild<QWidget*>("Panel1"); }
-    QWidget* statusBox() const { return window->findChild<QWidget*>("PaintBox1"); }
+    QWidget* wordPanel() const { return window->findChild<QWidget*>("wordPanel"); }
+    QWidget* statusBox() const { return window->findChild<QWidget*>("statusBox"); }
 
     int EnabledLetterCount() const
     {
@@ -98,38 +98,38 @@ TEST_F(ScreenReaderView, ControlsWithNoListAreNamedAndDescribed)
     StartProgram();
     ExpectControls(*window,
                    {{"", QAccessible::Window, "Tarvolin v1.01", ""},
-                    {"Panel1", QAccessible::Paragraph, "Word: none", "Click a letter to guess"},
-                    {"Panel2", QAccessible::Paragraph, "Score: 1000", ""},
-                    {"Panel3", QAccessible::Paragraph, "Please choose a wordlist to play.", ""},
-                    {"Guess", QAccessible::Paragraph, "0/0 guessed", "Statistics"},
-                    {"Gauge1", QAccessible::ProgressBar, "Percentage of words guessed", "0%"},
-                    {"PaintBox1", QAccessible::Graphic, "0 of 10 misses", "Your status"},
-                    {"Image2", QAccessible::Graphic, "Tarvolin title", ""},
-                    {"Bevel1", QAccessible::Grouping, "Statistics", "Statistics"},
-                    {"Button1", QAccessible::Button, "Letter A", "not used"},
-                    {"Button26", QAccessible::Button, "Letter Z", "not used"},
-                    {"Start", QAccessible::Button, "Go!", "Click here to begin, shortcut G"},
-                    {"About", QAccessible::Button, "Help", "Help info, shortcut H"},
-                    {"Help", QAccessible::Button, "Wordlist", "Choose wordlist, shortcut W"},
-                    {"Button27", QAccessible::Button, "Scores", "View highscores, shortcut S"},
-                    {"New", QAccessible::Button, "New", "Start a new game, shortcut N"}});
+                    {"wordPanel", QAccessible::Paragraph, "Word: none", "Click a letter to guess"},
+                    {"scorePanel", QAccessible::Paragraph, "Score: 1000", ""},
+                    {"messageLine", QAccessible::Paragraph, "Please choose a wordlist to play.", ""},
+                    {"statisticsLabel", QAccessible::Paragraph, "0/0 guessed", "Statistics"},
+                    {"guessedGauge", QAccessible::ProgressBar, "Percentage of words guessed", "0%"},
+                    {"statusBox", QAccessible::Graphic, "0 of 10 misses", "Your status"},
+                    {"titlePicture", QAccessible::Graphic, "Tarvolin title", ""},
+                    {"statisticsFrame", QAccessible::Grouping, "Statistics", "Statistics"},
+                    {"letterButtonA", QAccessible::Button, "Letter A", "not used"},
+                    {"letterButtonZ", QAccessible::Button, "Letter Z", "not used"},
+                    {"goButton", QAccessible::Button, "Go!", "Click here to begin, shortcut G"},
+                    {"helpButton", QAccessible::Button, "Help", "Help info, shortcut H"},
+                    {"wordlistButton", QAccessible::Button, "Wordlist", "Choose wordlist, shortcut W"},
+                    {"scoresButton", QAccessible::Button, "Scores", "View highscores, shortcut S"},
+                    {"newGameButton", QAccessible::Button, "New", "Start a new game, shortcut N"}});
 }
 
 TEST_F(ScreenReaderView, AHitAndAMissShowInTheWordTheLettersAndTheMisses)
 {
     WriteOneWordList();
     StartProgram();
-    Click("Start");
+    Click("goButton");
     TypeLetters("CB");
     const QString news = "B is not in the word. 1 of 10 misses. Score: 1000.";
     ExpectControls(*window, {{"", QAccessible::Window, "Tarvolin v1.01 - Animals", ""},
-                             {"Panel1", QAccessible::Paragraph,
+                             {"wordPanel", QAccessible::Paragraph,
                               "Word: C, hidden, hidden. Letters used: C in the word, B not in the word.", news},
-                             {"Panel2", QAccessible::Paragraph, "Score: 1000", ""},
-                             {"PaintBox1", QAccessible::Graphic, "1 of 10 misses", "Your status"},
-                             {"Button1", QAccessible::Button, "Letter A", "not used"},
-                             {"Button2", QAccessible::Button, "Letter B", "not in the word"},
-                             {"Button3", QAccessible::Button, "Letter C", "in the word"}});
+                             {"scorePanel", QAccessible::Paragraph, "Score: 1000", ""},
+                             {"statusBox", QAccessible::Graphic, "1 of 10 misses", "Your status"},
+                             {"letterButtonA", QAccessible::Button, "Letter A", "not used"},
+                             {"letterButtonB", QAccessible::Button, "Letter B", "not in the word"},
+                             {"letterButtonC", QAccessible::Button, "Letter C", "in the word"}});
     EXPECT_TRUE(Interface(letter('B'))->state().disabled) << "a used letter is also disabled";
 }
 
@@ -137,31 +137,31 @@ TEST_F(ScreenReaderView, ALostWordIsSpelledOutWithTheEndOfTheWord)
 {
     WriteOneWordList();
     StartProgram();
-    Click("Start");
+    Click("goButton");
     TypeLetters(TenMisses);
     const QString news = "L is not in the word. 10 of 10 misses: the word is lost. Score: 750. "
                          "Words guessed: 0 of 1. Press Enter for the next word.";
     const QString used = "Letters used: B not in the word, D not in the word, E not in the word, F not in the word, "
                          "G not in the word, H not in the word, I not in the word, J not in the word, "
                          "K not in the word, L not in the word.";
-    ExpectControls(*window, {{"Panel1", QAccessible::Paragraph, "Word: C, A, T. " + used, news},
-                             {"PaintBox1", QAccessible::Graphic, "10 of 10 misses", "Your status"},
-                             {"Guess", QAccessible::Paragraph, "0/1 guessed", "Statistics"},
-                             {"Gauge1", QAccessible::ProgressBar, "Percentage of words guessed", "0%"}});
+    ExpectControls(*window, {{"wordPanel", QAccessible::Paragraph, "Word: C, A, T. " + used, news},
+                             {"statusBox", QAccessible::Graphic, "10 of 10 misses", "Your status"},
+                             {"statisticsLabel", QAccessible::Paragraph, "0/1 guessed", "Statistics"},
+                             {"guessedGauge", QAccessible::ProgressBar, "Percentage of words guessed", "0%"}});
 }
 
 TEST_F(ScreenReaderView, AWonWordGivesTheGaugeItsNewValue)
 {
     WriteOneWordList();
     StartProgram();
-    Click("Start");
+    Click("goButton");
     TypeLetters("TAC");
-    ExpectControls(*window, {{"Panel1", QAccessible::Paragraph,
+    ExpectControls(*window, {{"wordPanel", QAccessible::Paragraph,
                               "Word: C, A, T. Letters used: T in the word, A in the word, C in the word.",
                               "C is in the word. You guessed the word! Score: 1110. Words guessed: 1 of 1. "
                               "Press Enter for the next word."},
-                             {"Gauge1", QAccessible::ProgressBar, "Percentage of words guessed", "100%"}});
-    QAccessibleValueInterface* value = Interface(window->findChild<QWidget*>("Gauge1"))->valueInterface();
+                             {"guessedGauge", QAccessible::ProgressBar, "Percentage of words guessed", "100%"}});
+    QAccessibleValueInterface* value = Interface(window->findChild<QWidget*>("guessedGauge"))->valueInterface();
     EXPECT_EQ(value->currentValue().toInt(), 100);
     EXPECT_EQ(value->maximumValue().toInt(), 100);
 }
@@ -170,11 +170,11 @@ TEST_F(ScreenReaderView, EveryLetterIsNotUsedAgainOnANewWord)
 {
     WriteOneWordList();
     StartProgram();
-    Click("Start");
+    Click("goButton");
     TypeLetters("BCAT");
-    Click("Start");
-    ExpectControls(*window, {{"Button2", QAccessible::Button, "Letter B", "not used"},
-                             {"Button3", QAccessible::Button, "Letter C", "not used"}});
+    Click("goButton");
+    ExpectControls(*window, {{"letterButtonB", QAccessible::Button, "Letter B", "not used"},
+                             {"letterButtonC", QAccessible::Button, "Letter C", "not used"}});
 }
 
 TEST_F(ScreenReaderView, NewsThatNoWholeGameShowsIsWordedToo)
@@ -198,14 +198,14 @@ TEST_F(ScreenReaderView, TheHighScoreTableReadsAsATableOfCellsThatTakesNoInput)
 {
     WriteOneWordList();
     StartProgram();
-    form3->SetButtonCaption("&Close");
-    form3->show();
+    highScoreWindow->SetButtonCaption("&Close");
+    highScoreWindow->show();
     QStringList rows;
     for (int rank = 1; rank <= 10; ++rank) rows << QString::number(rank) + ". Nobody, 1000, 0.";
-    ExpectControls(*form3, {{"", QAccessible::Dialog, "Tarvolin HighScores - Animals", ""},
-                            {"Button1", QAccessible::Button, "Close", rows.join(u' ')}});
+    ExpectControls(*highScoreWindow, {{"", QAccessible::Dialog, "Tarvolin HighScores - Animals", ""},
+                                      {"saveButton", QAccessible::Button, "Close", rows.join(u' ')}});
 
-    QAccessibleInterface* grid = Interface(form3->findChild<QWidget*>("StringGrid1"));
+    QAccessibleInterface* grid = Interface(highScoreWindow->findChild<QWidget*>("table"));
     ASSERT_EQ(grid->role(), QAccessible::Table);
     EXPECT_EQ(grid->text(QAccessible::Name), "High scores");
     QAccessibleTableInterface* table = grid->tableInterface();
@@ -241,7 +241,7 @@ TEST_F(ScreenReaderView, TheHighScoreTableReadsAsATableOfCellsThatTakesNoInput)
     EXPECT_EQ(grid->childAt(table->cellAt(2, 1)->rect().center().x(), table->cellAt(2, 1)->rect().center().y()),
               table->cellAt(2, 1));
     EXPECT_EQ(table->cellAt(11, 0), nullptr);
-    form3->close();
+    highScoreWindow->close();
 }
 
 // Records the update events sent while it lives. Qt drops every update event before its update
@@ -274,9 +274,9 @@ TEST_F(ScreenReaderView, EachGuessSendsTheUpdatesOfWhatItChanged)
 {
     WriteOneWordList();
     StartProgram();
-    Click("Start");
-    QObject* score = window->findChild<QObject*>("Panel2");
-    QObject* gauge = window->findChild<QObject*>("Gauge1");
+    Click("goButton");
+    QObject* score = window->findChild<QObject*>("scorePanel");
+    QObject* gauge = window->findChild<QObject*>("guessedGauge");
     UpdateEvents events;
 
     TypeLetters("C");
@@ -295,14 +295,14 @@ TEST_F(ScreenReaderView, EachGuessSendsTheUpdatesOfWhatItChanged)
     events.Clear();
     TypeLetters("AT");
     EXPECT_TRUE(events.Sent(QAccessible::ValueChanged, gauge));
-    EXPECT_TRUE(events.Sent(QAccessible::NameChanged, window->findChild<QObject*>("Guess")));
+    EXPECT_TRUE(events.Sent(QAccessible::NameChanged, window->findChild<QObject*>("statisticsLabel")));
 }
 
 TEST_F(ScreenReaderView, TheNewsOfAGuessTakesTheFocusAndEnterStillGuessesNothing)
 {
     WriteOneWordList();
     StartProgram();
-    Click("Start");
+    Click("goButton");
     TypeLetters("C");
     EXPECT_EQ(focused(), wordPanel());
     KeyClick(window.get(), Qt::Key_Return);
@@ -318,7 +318,7 @@ TEST_F(ScreenReaderView, TabFromTheNewsGoesWhereItGoesFromNoFocus)
 {
     WriteOneWordList();
     StartProgram();
-    Click("Start");
+    Click("goButton");
     TypeLetters("A");
     ASSERT_EQ(focused(), wordPanel());
     KeyClick(window.get(), Qt::Key_Tab);
@@ -334,15 +334,15 @@ TEST_F(ScreenReaderView, TabFromTheNewsGoesWhereItGoesFromNoFocus)
     EXPECT_EQ(focused(), letter('C'));
     focused()->clearFocus();
     KeyClick(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(backFromNews, button("New"));
-    EXPECT_EQ(focused(), button("New"));
+    EXPECT_EQ(backFromNews, button("newGameButton"));
+    EXPECT_EQ(focused(), button("newGameButton"));
 }
 
 TEST_F(ScreenReaderView, EnterAfterTheEndOfAWordPressesGoAndTheNewWordIsToldLikeTheFirst)
 {
     WriteOneWordList();
     StartProgram();
-    Click("Start");
+    Click("goButton");
     TypeLetters("CAT");
     ASSERT_EQ(focused(), wordPanel());
     KeyClick(window.get(), Qt::Key_Return);
@@ -350,7 +350,7 @@ TEST_F(ScreenReaderView, EnterAfterTheEndOfAWordPressesGoAndTheNewWordIsToldLike
     EXPECT_EQ(focused(), wordPanel()) << "the focus stays";
     EXPECT_EQ(Notified(), "Word: hidden, hidden, hidden. New word of 3 letters.");
     ExpectControls(*window,
-                   {{"Panel1", QAccessible::Paragraph, "Word: hidden, hidden, hidden", "New word of 3 letters."}});
+                   {{"wordPanel", QAccessible::Paragraph, "Word: hidden, hidden, hidden", "New word of 3 letters."}});
     EXPECT_TRUE(Interface(wordPanel())->state().focusable) << "a screen reader sees a control that can hold it";
 }
 
@@ -358,10 +358,10 @@ TEST_F(ScreenReaderView, NewsNeverTakesTheFocusFromAnotherButton)
 {
     WriteOneWordList();
     StartProgram();
-    Click("Start");
-    button("About")->setFocus(Qt::TabFocusReason);
-    window->ButtonClick('C');
-    EXPECT_EQ(focused(), button("About")) << "Enter must still press the focused button";
+    Click("goButton");
+    button("helpButton")->setFocus(Qt::TabFocusReason);
+    window->letterClicked('C');
+    EXPECT_EQ(focused(), button("helpButton")) << "Enter must still press the focused button";
     EXPECT_EQ(Notified(), "C is in the word. 0 of 10 misses. Score: 1020.");
 }
 
@@ -369,12 +369,12 @@ TEST_F(ScreenReaderView, GoByItsKeyIsHeardWithTheFocusLeftOnTheWordlistButton)
 {
     WriteOneWordList();
     StartProgram();
-    button("Help")->setFocus(Qt::TabFocusReason);
-    KeyClick(button("Help"), Qt::Key_G);
+    button("wordlistButton")->setFocus(Qt::TabFocusReason);
+    KeyClick(button("wordlistButton"), Qt::Key_G);
     EXPECT_EQ(EnabledLetterCount(), 26) << "Go! was pressed";
-    EXPECT_EQ(focused(), button("Help"));
+    EXPECT_EQ(focused(), button("wordlistButton"));
     EXPECT_EQ(Notified(), "New word of 3 letters.");
-    ExpectControls(*window, {{"Help", QAccessible::Button, "Wordlist", "Choose wordlist, shortcut W"}});
+    ExpectControls(*window, {{"wordlistButton", QAccessible::Button, "Wordlist", "Choose wordlist, shortcut W"}});
 }
 
 TEST_F(ScreenReaderView, AListChosenInTheDialogIsToldByTheFocusedButtonAsTheWindowComesBack)
@@ -384,15 +384,15 @@ TEST_F(ScreenReaderView, AListChosenInTheDialogIsToldByTheFocusedButtonAsTheWind
     StartProgram();
     QCoreApplication::processEvents();
     dialogs.files.push_back(QString::fromStdString(folder.File("animals.hwl")));
-    Click("Help");
-    ASSERT_EQ(focused(), button("Help"));
-    EXPECT_EQ(Interface(button("Help"))->text(QAccessible::Description), "You are playing with the Animals wordlist.")
+    Click("wordlistButton");
+    ASSERT_EQ(focused(), button("wordlistButton"));
+    EXPECT_EQ(Interface(button("wordlistButton"))->text(QAccessible::Description), "You are playing with the Animals wordlist.")
         << "a notification sent as the dialog closes is lost to the screen reader";
     EXPECT_EQ(Notified(), "Please choose a wordlist to play.") << "the last notification is still the start's";
 
     KeyClick(window.get(), Qt::Key_Tab);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Interface(button("Help"))->text(QAccessible::Description), "Choose wordlist, shortcut W");
+    EXPECT_EQ(Interface(button("wordlistButton"))->text(QAccessible::Description), "Choose wordlist, shortcut W");
 }
 
 TEST_F(ScreenReaderView, TheMessageLineIsToldOnceTheWindowIsActive)
@@ -404,7 +404,7 @@ TEST_F(ScreenReaderView, TheMessageLineIsToldOnceTheWindowIsActive)
         QCoreApplication::processEvents();
         EXPECT_EQ(Notified(),
                   withList ? "You are playing with the Animals wordlist." : "Please choose a wordlist to play.");
-        ExpectControls(*window, {{"Panel1", QAccessible::Paragraph, "Word: none", "Click a letter to guess"}});
+        ExpectControls(*window, {{"wordPanel", QAccessible::Paragraph, "Word: none", "Click a letter to guess"}});
         window.reset();
     }
 }
@@ -422,10 +422,10 @@ TEST_F(ScreenReaderView, ANewSeriesIsToldFromGoWhichThenHasTheFocus)
         WriteOneWordList();
         SetProgramStartValues(state, 1);
         StartProgram();
-        Click("Start");
+        Click("goButton");
         TypeLetters("C");
         switch (begin) {
-        case Begin::New: Click("New"); break;
+        case Begin::New: Click("newGameButton"); break;
         case Begin::RestartBelowZero:
             state.Score = 30;
             TypeLetters(TenMisses);
@@ -437,12 +437,12 @@ TEST_F(ScreenReaderView, ANewSeriesIsToldFromGoWhichThenHasTheFocus)
             break;
         }
         EXPECT_EQ(state.WordsPlayed, 0) << "a new series began";
-        EXPECT_EQ(focused(), button("Start"));
-        EXPECT_TRUE(button("Start")->isEnabled());
-        EXPECT_EQ(Interface(button("Start"))->text(QAccessible::Description), "A new series begins. Score: 1000.");
+        EXPECT_EQ(focused(), button("goButton"));
+        EXPECT_TRUE(button("goButton")->isEnabled());
+        EXPECT_EQ(Interface(button("goButton"))->text(QAccessible::Description), "A new series begins. Score: 1000.");
         KeyClick(window.get(), Qt::Key_Tab);
         QCoreApplication::processEvents();
-        EXPECT_EQ(Interface(button("Start"))->text(QAccessible::Description), "Click here to begin, shortcut G")
+        EXPECT_EQ(Interface(button("goButton"))->text(QAccessible::Description), "Click here to begin, shortcut G")
             << "its own description is back once the focus has left";
         window.reset();
     }
@@ -452,20 +452,20 @@ TEST_F(ScreenReaderView, AnEntryIsToldWithItsPlaceAndTheTableByTheFocusedButton)
 {
     WriteOneWordList("A");
     StartProgram();
-    Click("Start");
+    Click("goButton");
     state.WordsPlayed = 49;
     state.WordsGuessed = 49;
     dialogs.names.push_back("Player");
     QString description;
     dialogs.modalSteps.push_back([&](QDialog& dialog) {
-        description = Interface(dialog.findChild<QWidget*>("Button1"))->text(QAccessible::Description);
+        description = Interface(dialog.findChild<QWidget*>("saveButton"))->text(QAccessible::Description);
         dialog.reject();
     });
     TypeLetters("A");
     QString expected = "Your score of 1070 takes place 1 in the high scores. 1. Player, 1070, 50.";
     for (int rank = 2; rank <= 10; ++rank) expected += " " + QString::number(rank) + ". Nobody, 1000, 0.";
     EXPECT_EQ(description, expected);
-    EXPECT_FALSE(Interface(form3->findChild<QWidget*>("Button1"))->text(QAccessible::Description).startsWith("Your"))
+    EXPECT_FALSE(Interface(highScoreWindow->findChild<QWidget*>("saveButton"))->text(QAccessible::Description).startsWith("Your"))
         << "viewing the table later tells only the table";
 }
 

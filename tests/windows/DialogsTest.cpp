@@ -6,7 +6,7 @@
 #include "tests/core/TempFolder.h"
 #include "tests/windows/ModalDriver.h"
 #include "tests/windows/ScriptedDialogs.h"
-#include "windows/spel.h"
+#include "windows/MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -77,11 +77,11 @@ protected:
         folder_.Write("animals.hwl", "Animals\r\nHWL\r\n1\r\nCAT\r\n");
         QDir::setCurrent(QString::fromStdString(folder_.path()));
         SetProgramStartValues(state_, 7);
-        window_ = std::make_unique<ROdivuv>(state_, table_, dialogs_);
+        window_ = std::make_unique<MainWindow>(state_, table_, dialogs_);
         window_->show();
         QApplication::setActiveWindow(window_.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        wordlist_ = window_->findChild<QPushButton*>(QStringLiteral("Help"));
+        wordlist_ = window_->findChild<QPushButton*>(QStringLiteral("wordlistButton"));
         ASSERT_NE(wordlist_, nullptr);
     }
 
@@ -130,9 +130,9 @@ protected:
     testing::TempFolder folder_;
     testing::CurrentDirectoryGuard restoreDirectory_;
     SystemDialogs dialogs_;
-    TGameState state_;
-    THighScoreTable table_;
-    std::unique_ptr<ROdivuv> window_;
+    GameState state_;
+    HighScoreTable table_;
+    std::unique_ptr<MainWindow> window_;
     QPushButton* wordlist_ = nullptr;
 };
 

@@ -104,7 +104,7 @@ TEST(ErrorReportingApplication, AButtonWhoseClickFailsReportsItAndStaysUsable)
     // would skip their clean-up and leak the event's copy.
     struct WindowReporter : ErrorReporter {
         explicit WindowReporter(DialogProvider& dialogs) : dialogs(dialogs) {}
-        void ReportError(const PlayerText& error) override { ShowErrorReport(dialogs, nullptr, ErrorReportShown(error)); }
+        void ReportError(const PlayerText& error) override { ShowErrorReport(dialogs, nullptr, TranslatedErrorReport(error)); }
         DialogProvider& dialogs;
     };
     testing::ScriptedDialogs dialogs;

@@ -76,7 +76,7 @@ TEST(Gauge, PaintsBorderFillAndInvertedValue)
     } cases[] = {{0, 1, true, false}, {50, 75, true, true}, {100, 149, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.percent);
-        TGauge gauge;
+        Gauge gauge;
         gauge.setFont(GaugeFont());
         gauge.resize(150, 20);
         gauge.setProgress(c.percent);
@@ -99,7 +99,7 @@ TEST(Gauge, PaintsBorderFillAndInvertedValue)
 
 TEST(Gauge, ProgressIsClampedToTheRange)
 {
-    TGauge gauge;
+    Gauge gauge;
     gauge.setProgress(-5);
     EXPECT_EQ(gauge.progress(), 0);
     gauge.setProgress(150);
@@ -120,7 +120,7 @@ QWidget* RedGround(QWidget& parent)
 TEST(Bevel, DrawsALoweredOutlineAndLeavesTheInsideAlone)
 {
     QWidget parent;
-    TBevel bevel(RedGround(parent));
+    Bevel bevel(RedGround(parent));
     bevel.setGeometry(10, 10, 30, 20);
     const QImage image = Grab(parent);
     const QRgb shadow = bevel.palette().color(QPalette::Dark).rgb();
@@ -154,7 +154,7 @@ std::pair<int, int> InkColumns(const QImage& image, const QRect& area, QRgb grou
 
 TEST(Panel, FillsLowersAndCentresItsCaption)
 {
-    TPanel panel;
+    Panel panel;
     panel.resize(120, 21);
     panel.setFont(GaugeFont());
     const QRgb face = panel.palette().color(QPalette::Button).rgb();
@@ -174,7 +174,7 @@ TEST(Panel, FillsLowersAndCentresItsCaption)
 
 TEST(Panel, ClipsATooLongCaptionInsteadOfEllipsis)
 {
-    TPanel panel;
+    Panel panel;
     panel.resize(40, 21);
     panel.setFont(GaugeFont());
     panel.setCaption(QStringLiteral("MMMMMMMMMMMMMMMMMMMM"));

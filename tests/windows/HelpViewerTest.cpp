@@ -56,7 +56,7 @@ protected:
 
     testing::TempFolder folder_;
     QString startDir_;
-    QPointer<THelpViewer> viewer_;
+    QPointer<HelpViewer> viewer_;
 };
 
 // A name of its own, so the game's real help file plays no part.
@@ -223,7 +223,7 @@ TEST_F(HelpViewerTest, OpensAtTheTopicAndIsReusedOnTheNextRequest)
     folder_.Write(kHelpName.toStdString(), HelpHtml("current"));
 
     Show(dialogs, kHelpName);
-    THelpViewer* viewer = viewer_.data();
+    HelpViewer* viewer = viewer_.data();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(viewer->isVisible());
@@ -248,7 +248,7 @@ TEST_F(HelpViewerTest, TheNamedReadOnlyTextHasTheFocusAndTheArrowsMoveACaretOnFr
     testing::ScriptedDialogs dialogs;
     folder_.Write(kHelpName.toStdString(), HelpHtml("current"));
     Show(dialogs, kHelpName);
-    THelpViewer* viewer = viewer_.data();
+    HelpViewer* viewer = viewer_.data();
     ASSERT_NE(viewer, nullptr);
     QApplication::setActiveWindow(viewer);  // as a window manager does
     ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
@@ -276,7 +276,7 @@ TEST_F(HelpViewerTest, LinksJumpInsideTheFileAndOutsideLinksOpenNothing)
     testing::ScriptedDialogs dialogs;
     folder_.Write(kHelpName.toStdString(), HelpHtml("current"));
     Show(dialogs, kHelpName);
-    THelpViewer* viewer = viewer_.data();
+    HelpViewer* viewer = viewer_.data();
     ASSERT_NE(viewer, nullptr);
     QScrollBar* scroll = viewer->browser()->verticalScrollBar();
     const int atMain = scroll->value();

@@ -51,7 +51,7 @@ TEST_F(DefaultLook, MainWindowAfterAHitAndAMissLooksAsBefore)
 {
     WriteOneWordList();
     StartProgram();
-    Click("Start");
+    Click("goButton");
     ClickLetters("CB");
     EXPECT_EQ(DifferenceFromReference(*window, "main-hit-and-miss"), "");
 }
@@ -60,7 +60,7 @@ TEST_F(DefaultLook, MainWindowAfterALostWordLooksAsBefore)
 {
     WriteOneWordList();
     StartProgram();
-    Click("Start");
+    Click("goButton");
     ClickLetters(TenMisses);
     EXPECT_EQ(DifferenceFromReference(*window, "main-lost"), "");
 }
@@ -69,10 +69,10 @@ TEST_F(DefaultLook, HighScoreWindowLooksAsBefore)
 {
     WriteOneWordList();
     StartProgram();
-    form3->SetButtonCaption("&Close");
-    form3->show();
-    EXPECT_EQ(DifferenceFromReference(*form3, "highscores"), "");
-    form3->close();
+    highScoreWindow->SetButtonCaption("&Close");
+    highScoreWindow->show();
+    EXPECT_EQ(DifferenceFromReference(*highScoreWindow, "highscores"), "");
+    highScoreWindow->close();
 }
 
 // A dark colour scheme such as desktops offer: light text on dark grey faces.
@@ -125,10 +125,10 @@ TEST_F(DarkLook, EveryPaintedPanelAndTheGaugeStayReadable)
 {
     WriteOneWordList();
     StartProgram();
-    Click("Start");
+    Click("goButton");
     ClickLetters("CB");
     const QImage render = window->grab().toImage();
-    for (const char* control : {"Panel1", "Panel2", "Panel3", "Guess", "Gauge1"})
+    for (const char* control : {"wordPanel", "scorePanel", "messageLine", "statisticsLabel", "guessedGauge"})
         EXPECT_GE(TextContrast(render, control), 4.5) << control;
 }
 
@@ -136,18 +136,18 @@ TEST_F(DarkLook, TheWordPanelKeepsBlackTextOnALightFaceAndTheGaugeItsColours)
 {
     WriteOneWordList();
     StartProgram();
-    Click("Start");
+    Click("goButton");
     ClickLetters("TAC");
     const QImage render = window->grab().toImage();
-    const QWidget* wordPanel = window->findChild<QWidget*>("Panel1");
+    const QWidget* wordPanel = window->findChild<QWidget*>("wordPanel");
     EXPECT_EQ(wordPanel->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_GE(ContrastRatio(wordPanel->palette().color(QPalette::Button), Qt::black), 4.5);
 
     // Won, so the bar is filled all the way in navy, with the percentage in light yellow.
-    const QRect gauge = window->findChild<QWidget*>("Gauge1")->geometry();
+    const QRect gauge = window->findChild<QWidget*>("guessedGauge")->geometry();
     EXPECT_EQ(render.pixelColor(gauge.topLeft() + QPoint(5, 0)), QColor(Qt::black)) << "the border";
     EXPECT_EQ(render.pixelColor(gauge.topLeft() + QPoint(2, 2)), QColor(0x00, 0x00, 0x80)) << "the fill";
-    EXPECT_GE(TextContrast(render, "Gauge1"), 4.5);
+    EXPECT_GE(TextContrast(render, "guessedGauge"), 4.5);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ QPushButton* ButtonNamed(QWidget* box, const QString& text)
 MessageResult AskAndAnswer(MessageButtons buttons, std::function<void(QWidget*)> step)
 {
     WhenModalOpens(std::move(step));
-    return TMessageBox::Ask(nullptr, MessageKind::Confirm, buttons, QStringLiteral("Are you sure?"));
+    return MessageBox::Ask(nullptr, MessageKind::Confirm, buttons, QStringLiteral("Are you sure?"));
 }
 
 TEST(MessageBox, CaptionIconAndButtonsFollowTheKind)
@@ -55,10 +55,10 @@ TEST(MessageBox, CaptionIconAndButtonsFollowTheKind)
                  {MessageKind::Information, "Information"},
                  {MessageKind::Confirm, "Confirm"}};
     for (const auto& c : cases) {
-        TMessageBox okBox(nullptr, c.kind, MessageButtons::Ok, QStringLiteral("Text"));
+        MessageBox okBox(nullptr, c.kind, MessageButtons::Ok, QStringLiteral("Text"));
         EXPECT_EQ(okBox.windowTitle(), QString::fromLatin1(c.caption));
         EXPECT_EQ(ButtonTexts(&okBox), QStringList{"OK"});
-        TMessageBox yesNoBox(nullptr, c.kind, MessageButtons::YesNo, QStringLiteral("Text"));
+        MessageBox yesNoBox(nullptr, c.kind, MessageButtons::YesNo, QStringLiteral("Text"));
         EXPECT_EQ(ButtonTexts(&yesNoBox), (QStringList{"&Yes", "&No"}));
 
         bool hasIcon = false;
@@ -114,7 +114,7 @@ TEST(MessageBox, InGermanItsWordsAndKeysAreJaAndNein)
     } englishAfterwards;
     LoadTranslations("de");
     const auto press = [](Qt::Key key) { return [key](QWidget* box) { KeyClick(box, key); }; };
-    TMessageBox box(nullptr, MessageKind::Confirm, MessageButtons::YesNo, QStringLiteral("?"));
+    MessageBox box(nullptr, MessageKind::Confirm, MessageButtons::YesNo, QStringLiteral("?"));
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Bestätigen"));
     EXPECT_NE(ButtonNamed(&box, "&Ja"), nullptr);
     EXPECT_NE(ButtonNamed(&box, "&Nein"), nullptr);
@@ -131,8 +131,8 @@ TEST(MessageBox, InGermanItsWordsAndKeysAreJaAndNein)
 
 TEST(ModalBoxes, AreModalWithACloseBoxAndNoOtherTitleBarButton)
 {
-    TMessageBox message(nullptr, MessageKind::Warning, MessageButtons::Ok, QStringLiteral("Text"));
-    TNamePrompt prompt(nullptr, QStringLiteral("Highscore"), QStringLiteral("Enter your name:"),
+    MessageBox message(nullptr, MessageKind::Warning, MessageButtons::Ok, QStringLiteral("Text"));
+    NamePrompt prompt(nullptr, QStringLiteral("Highscore"), QStringLiteral("Enter your name:"),
                        QStringLiteral("Player"));
     for (QDialog* box : {static_cast<QDialog*>(&message), static_cast<QDialog*>(&prompt)}) {
         const Qt::WindowFlags flags = box->windowFlags();
@@ -146,13 +146,13 @@ TEST(ModalBoxes, AreModalWithACloseBoxAndNoOtherTitleBarButton)
 
 TEST(MessageBox, TextIsPlainAndLongTextWraps)
 {
-    TMessageBox markup(nullptr, MessageKind::Information, MessageButtons::Ok, QStringLiteral("<b>bold</b>"));
+    MessageBox markup(nullptr, MessageKind::Information, MessageButtons::Ok, QStringLiteral("<b>bold</b>"));
     auto* label = markup.findChild<QLabel*>(QStringLiteral("messageText"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
 
     const QString longText = QStringLiteral("word ").repeated(200);
-    TMessageBox box(nullptr, MessageKind::Information, MessageButtons::Ok, longText);
+    MessageBox box(nullptr, MessageKind::Information, MessageButtons::Ok, longText);
     box.show();
     const int lineHeight = box.fontMetrics().height();
     EXPECT_LE(box.width(), 700);
@@ -173,7 +173,7 @@ TEST(MessageBox, TheUnableToOpenBoxShowsItsTwoLinesWithNoBlankLineBetween)
     for (const std::string& language : languages) {
         SCOPED_TRACE(language);
         LoadTranslations(language);
-        TMessageBox box(nullptr, MessageKind::Error, MessageButtons::Ok, Translated(unable));
+        MessageBox box(nullptr, MessageKind::Error, MessageButtons::Ok, Translated(unable));
         box.show();
         auto* label = box.findChild<QLabel*>(QStringLiteral("messageText"));
         ASSERT_NE(label, nullptr);
@@ -196,7 +196,7 @@ TEST(ErrorReportBox, IsCaptionedTarvolinWithOneOkAndAStopIcon)
         for (QLabel* label : box->findChildren<QLabel*>()) hasIcon |= !label->pixmap().isNull();
         KeyClick(box, Qt::Key_Escape);
     });
-    TMessageBox::ReportError(nullptr, QStringLiteral("File not found."));
+    MessageBox::ReportError(nullptr, QStringLiteral("File not found."));
     EXPECT_EQ(caption, QStringLiteral("Tarvolin"));
     EXPECT_EQ(buttons, QStringList{"OK"});
     EXPECT_TRUE(hasIcon);
@@ -206,7 +206,7 @@ TEST(ErrorReportBox, IsCaptionedTarvolinWithOneOkAndAStopIcon)
 QString PromptAndAnswer(std::function<void(QWidget*)> step)
 {
     WhenModalOpens(std::move(step));
-    return TNamePrompt::Ask(nullptr, QStringLiteral("Highscore"), QStringLiteral("Enter your name:"),
+    return NamePrompt::Ask(nullptr, QStringLiteral("Highscore"), QStringLiteral("Enter your name:"),
                             QStringLiteral("Player"));
 }
 
@@ -239,7 +239,7 @@ TEST(NamePrompt, OkGivesTheTypedTextAndEverythingElseTheDefault)
 
 TEST(NamePrompt, ShowsCaptionPromptAndSelectedDefault)
 {
-    TNamePrompt prompt(nullptr, QStringLiteral("Highscore"), QStringLiteral("Enter your name:"),
+    NamePrompt prompt(nullptr, QStringLiteral("Highscore"), QStringLiteral("Enter your name:"),
                        QStringLiteral("Player"));
     EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Highscore"));
     bool promptShown = false;

@@ -52,7 +52,7 @@ TEST(Pictures, TheBackgroundLabelShowsItsPictureAroundAnOpaquePanelAboveIt)
         for (int x = 0; x < pattern.width(); ++x) pattern.setPixel(x, y, qRgb(x * 4, y * 6, (x * y) % 256));
     QWidget window;
     window.resize(60, 40);
-    TPicture label(&window);
+    PictureLabel label(&window);
     label.setGeometry(0, 0, 60, 40);
     label.setPixmap(QPixmap::fromImage(pattern));
     QWidget panel(&window);

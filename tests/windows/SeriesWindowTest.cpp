@@ -1,6 +1,6 @@
 // A series in the real main window: what the percentage bar shows, to the eye and to a screen
 // reader, when a new series begins, and the question before a new list is chosen.
-#include "windows/spel.h"
+#include "windows/MainWindow.h"
 
 #include "tests/windows/StartedGame.h"
 #include "windows/Dialogs.h"
@@ -17,7 +17,7 @@ namespace {
 
 class SeriesWindow : public testing::StartedGame {
 protected:
-    TGauge* gauge() const { return window->findChild<TGauge*>(QStringLiteral("Gauge1")); }
+    Gauge* gauge() const { return window->findChild<Gauge*>(QStringLiteral("guessedGauge")); }
     // The bar's value as a screen reader reads it: the number, and the text it speaks.
     int spokenValue() const
     {
@@ -32,7 +32,7 @@ protected:
 
     void PlayWord(bool win)
     {
-        Click(QStringLiteral("Start"));
+        Click(QStringLiteral("goButton"));
         ClickLetters(win ? "CAT" : TenMisses);
     }
 };
@@ -43,7 +43,7 @@ TEST_F(SeriesWindow, EveryNewSeriesShowsAnEmptyGaugeAndSaysSoAtOnce)
         const char* what;
         std::function<void()> newSeries;
     } cases[] = {
-        {"New confirmed", [&] { Click(QStringLiteral("New")); }},
+        {"New confirmed", [&] { Click(QStringLiteral("newGameButton")); }},
         {"the restart below zero",
          [&] {
              // 1110 after the won word, 250 less for each lost one: the fifth takes it below zero.
@@ -72,7 +72,7 @@ TEST_F(SeriesWindow, EveryNewSeriesShowsAnEmptyGaugeAndSaysSoAtOnce)
         ASSERT_EQ(gauge()->progress(), 100);
         ASSERT_EQ(spokenValue(), 100);
         c.newSeries();
-        EXPECT_EQ(window->findChild<TPanel*>(QStringLiteral("Guess"))->caption(), QStringLiteral("0/0 guessed"));
+        EXPECT_EQ(window->findChild<Panel*>(QStringLiteral("statisticsLabel"))->caption(), QStringLiteral("0/0 guessed"));
         EXPECT_EQ(gauge()->progress(), 0);
         EXPECT_EQ(spokenValue(), 0);
         EXPECT_EQ(spokenText(), QStringLiteral("0%"));
@@ -108,24 +108,24 @@ TEST(WordlistQuestion, ClosedByItsCloseBoxOrEscItOpensNoFileDialog)
         folder.Write("animals.hwl", "Animals\r\nHWL\r\n1\r\nCAT\r\n");
         folder.Write("Tarvolin.ini", folder.File("animals.hwl") + "\r\n1\r\n*** DO NOT EDIT ***\r\n");
         RealMessageBoxes dialogs;
-        TGameState state;
-        THighScoreTable table;
+        GameState state;
+        HighScoreTable table;
         SetProgramStartValues(state, 1);
-        ROdivuv window(state, table, dialogs);
+        MainWindow window(state, table, dialogs);
         window.show();
         QApplication::setActiveWindow(&window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        testing::MouseClick(window.findChild<QPushButton*>(QStringLiteral("Start")));
-        testing::MouseClick(window.findChild<QPushButton*>(QStringLiteral("Button3")));
+        testing::MouseClick(window.findChild<QPushButton*>(QStringLiteral("goButton")));
+        testing::MouseClick(window.findChild<QPushButton*>(QStringLiteral("letterButtonC")));
 
         testing::WhenModalOpens(way.answer);
-        testing::MouseClick(window.findChild<QPushButton*>(QStringLiteral("Help")));
+        testing::MouseClick(window.findChild<QPushButton*>(QStringLiteral("wordlistButton")));
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Are you sure you want load a new wordlist and restart game?"));
         EXPECT_EQ(dialogs.openSettings.size(), way.dialogOpens ? 1u : 0u);
         if (!way.dialogOpens) {
             EXPECT_TRUE(state.WordInPlay) << "the word goes on";
-            EXPECT_EQ(window.findChild<TPanel*>(QStringLiteral("Panel2"))->caption(), QStringLiteral("Score: 1020"));
+            EXPECT_EQ(window.findChild<Panel*>(QStringLiteral("scorePanel"))->caption(), QStringLiteral("Score: 1020"));
         }
     }
 }

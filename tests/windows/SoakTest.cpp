@@ -3,7 +3,7 @@
 // account of the game from what it pressed, how it answered and what the window showed, and
 // never reads the game's state for what it checks. The seed is fixed and printed with any
 // failure, so a failure replays; SOAK_EVENTS and SOAK_SEED change the run.
-#include "windows/spel.h"
+#include "windows/MainWindow.h"
 
 #include "game/Series.h"
 #include "game/Texts.h"
@@ -11,8 +11,8 @@
 #include "tests/windows/ModalDriver.h"
 #include "tests/windows/ScriptedDialogs.h"
 #include "windows/Gauge.h"
+#include "windows/HighScoreWindow.h"
 #include "windows/Panel.h"
-#include "windows/Unit3.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -93,7 +93,7 @@ protected:
         for (const auto& [file, list] : lists) folder.Write(file, list.bytes);
         folder.Write("Tarvolin.ini", folder.File("animals.hwl") + "\r\n3\r\n*** DO NOT EDIT ***\r\n");
         SetProgramStartValues(state, 7);
-        window = std::make_unique<ROdivuv>(state, table, dialogs);
+        window = std::make_unique<MainWindow>(state, table, dialogs);
         window->show();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -107,7 +107,7 @@ protected:
             const MessageResult fallback = call.buttons == MessageButtons::YesNo ? MessageResult::Yes : MessageResult::Ok;
             boxes.push_back({call.text, dialogs.answers.empty() ? fallback : dialogs.answers.front()});
         };
-        account.panel = panel("Panel1").toStdString();
+        account.panel = panel("wordPanel").toStdString();
     }
     void TearDown() override { window.reset(); }
 
@@ -115,8 +115,8 @@ protected:
     {
         return window->findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly);
     }
-    QPushButton* letter(char c) const { return button(QStringLiteral("Button%1").arg(c - 'A' + 1)); }
-    QString panel(const char* name) const { return window->findChild<TPanel*>(QLatin1String(name))->caption(); }
+    QPushButton* letter(char c) const { return button(QStringLiteral("letterButton%1").arg(QChar(c))); }
+    QString panel(const char* name) const { return window->findChild<Panel*>(QLatin1String(name))->caption(); }
 
     // Queues the answers of whatever boxes the next event brings, at random.
     void AnswerAtRandom()
@@ -134,7 +134,7 @@ protected:
         // The high-score window: saved and closed, or closed unsaved.
         if (Pick(2) == 0) {
             dialogs.modalSteps.push_back([](QDialog& dialog) {
-                if (auto* save = dialog.findChild<QPushButton*>(QStringLiteral("Button1"))) MouseClick(save);
+                if (auto* save = dialog.findChild<QPushButton*>(QStringLiteral("saveButton"))) MouseClick(save);
             });
         }
     }
@@ -168,13 +168,13 @@ protected:
             else if (kind < 9 && !enabled.empty()) c = enabled[Pick(enabled.size())];
             MouseClick(letter(c));
         } else if (roll < 900) {
-            MouseClick(button(QStringLiteral("Start")));
+            MouseClick(button(QStringLiteral("goButton")));
         } else if (roll < 902) {
-            MouseClick(button(QStringLiteral("New")));
+            MouseClick(button(QStringLiteral("newGameButton")));
         } else if (roll < 904) {
-            MouseClick(button(QStringLiteral("Help")));
+            MouseClick(button(QStringLiteral("wordlistButton")));
         } else if (roll < 930) {
-            MouseClick(button(QStringLiteral("Button27")));
+            MouseClick(button(QStringLiteral("scoresButton")));
         } else {
             const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_G, Qt::Key_S, Qt::Key_Tab, Qt::Key_A};
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), keys[Pick(6)]);
@@ -203,15 +203,15 @@ protected:
     void Follow(int& reportsExpected, int& dialogsExpected, bool& anyBoxes)
     {
         for (const QString& name : pressed) {
-            if (name.size() > 6 && name.startsWith(QStringLiteral("Button")) && name != QStringLiteral("Button27")) {
-                Guess(static_cast<char>('A' + name.mid(6).toInt() - 1), anyBoxes);
-            } else if (name == QStringLiteral("Start")) {
+            if (name.startsWith(QStringLiteral("letterButton"))) {
+                Guess(name.back().toLatin1(), anyBoxes);
+            } else if (name == QStringLiteral("goButton")) {
                 if (!lists.at(account.list).drawable) {
                     ++reportsExpected;
                     continue;
                 }
                 // The mask shown is the word's length in asterisks: within a list that names the word.
-                const std::string shown = panel("Panel1").toStdString();
+                const std::string shown = panel("wordPanel").toStdString();
                 const auto& words = lists.at(account.list).words;
                 const auto word = std::find_if(words.begin(), words.end(), [&](const std::string& w) {
                     return shown == std::string(w.size(), '*');
@@ -225,9 +225,9 @@ protected:
                 account.open = account.lettersOn = true;
                 account.go = false;
                 goodPlayer = Pick(5) != 0;
-            } else if (name == QStringLiteral("New")) {
+            } else if (name == QStringLiteral("newGameButton")) {
                 if (Box(PlayerText(GameWordings::StartNewGame)) == MessageResult::Yes) account.NewSeries();
-            } else if (name == QStringLiteral("Help")) {
+            } else if (name == QStringLiteral("wordlistButton")) {
                 if (Box(PlayerText(GameWordings::LoadNewList)) != MessageResult::Yes) continue;
                 ++dialogsExpected;
                 if (!queuedFile) continue;
@@ -241,7 +241,7 @@ protected:
                     account.NewSeries();
                     account.list = *queuedFile;
                 }
-            } else if (name == QStringLiteral("About")) {
+            } else if (name == QStringLiteral("helpButton")) {
                 // Without a help file here, a box may say so.
                 anyBoxes = true;
             }
@@ -313,25 +313,25 @@ protected:
         const auto showing = [](const QString& shown, const PlayerText& text) {
             return shown == QString::fromStdString(text.English());
         };
-        if (!showing(panel("Panel2"), ScoreText(account.score)))
-            return "the score panel shows " + panel("Panel2").toStdString() + ", not " + std::to_string(account.score);
-        if (!showing(panel("Guess"), PlayerText(GameWordings::Guessed, {std::to_string(account.guessed), std::to_string(account.played)})))
-            return "the statistics show " + panel("Guess").toStdString() + ", not " + std::to_string(account.guessed) +
+        if (!showing(panel("scorePanel"), ScoreText(account.score)))
+            return "the score panel shows " + panel("scorePanel").toStdString() + ", not " + std::to_string(account.score);
+        if (!showing(panel("statisticsLabel"), PlayerText(GameWordings::Guessed, {std::to_string(account.guessed), std::to_string(account.played)})))
+            return "the statistics show " + panel("statisticsLabel").toStdString() + ", not " + std::to_string(account.guessed) +
                    "/" + std::to_string(account.played);
-        if (panel("Panel1").toStdString() != account.panel)
-            return "the word panel shows \"" + panel("Panel1").toStdString() + "\", not \"" + account.panel + "\"";
-        auto* gauge = window->findChild<TGauge*>(QStringLiteral("Gauge1"));
+        if (panel("wordPanel").toStdString() != account.panel)
+            return "the word panel shows \"" + panel("wordPanel").toStdString() + "\", not \"" + account.panel + "\"";
+        auto* gauge = window->findChild<Gauge*>(QStringLiteral("guessedGauge"));
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(gauge);
         if (gauge->progress() != account.gauge || bar->valueInterface()->currentValue().toInt() != account.gauge)
             return "the gauge shows " + std::to_string(gauge->progress()) + ", not " + std::to_string(account.gauge);
         if (!showing(window->windowTitle(), WindowCaptionFor(lists.at(account.list).name)))
             return "the title is " + window->windowTitle().toStdString() + ", not that of " + account.list;
 
-        if (!button(QStringLiteral("Help"))->isEnabled()) return "the Wordlist button was disabled";
-        const bool help = button(QStringLiteral("About"))->isEnabled();
-        if (!help || !button(QStringLiteral("New"))->isEnabled() || !button(QStringLiteral("Button27"))->isEnabled())
+        if (!button(QStringLiteral("wordlistButton"))->isEnabled()) return "the Wordlist button was disabled";
+        const bool help = button(QStringLiteral("helpButton"))->isEnabled();
+        if (!help || !button(QStringLiteral("newGameButton"))->isEnabled() || !button(QStringLiteral("scoresButton"))->isEnabled())
             return "Help, New or Scores disabled with a list";
-        if (button(QStringLiteral("Start"))->isEnabled() != account.go)
+        if (button(QStringLiteral("goButton"))->isEnabled() != account.go)
             return account.go ? "Go! disabled with no word open" : "Go! enabled during a word";
         for (char c = 'A'; c <= 'Z'; ++c) {
             if (letter(c)->isEnabled() != (account.lettersOn && !account.used.count(c)))
@@ -363,9 +363,9 @@ protected:
     std::map<std::string, SoakList> lists;
     testing::ScriptedDialogs dialogs;
     // Only for the window to play on; the checks never read it.
-    TGameState state;
-    THighScoreTable table;
-    std::unique_ptr<ROdivuv> window;
+    GameState state;
+    HighScoreTable table;
+    std::unique_ptr<MainWindow> window;
     std::mt19937_64 random;
 
     Account account;

@@ -6,8 +6,8 @@
 #include "tests/core/TempFolder.h"
 #include "tests/windows/ModalDriver.h"
 #include "tests/windows/ScriptedDialogs.h"
-#include "windows/spel.h"
-#include "windows/Unit3.h"
+#include "windows/HighScoreWindow.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -41,8 +41,8 @@ protected:
 
     void StartProgram()
     {
-        window = std::make_unique<ROdivuv>(state, table, dialogs);
-        form3 = &window->highScoreWindow();
+        window = std::make_unique<MainWindow>(state, table, dialogs);
+        highScoreWindow = &window->highScoreWindow();
         window->show();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -52,7 +52,7 @@ protected:
     {
         return window->findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly);
     }
-    QPushButton* letter(char c) const { return button(QStringLiteral("Button%1").arg(c - 'A' + 1)); }
+    QPushButton* letter(char c) const { return button(QStringLiteral("letterButton%1").arg(QChar(c))); }
 
     void Click(const QString& buttonName) { MouseClick(button(buttonName)); }
     // Each letter clicked with the mouse, which gives its button the focus first, as a player's click does.
@@ -64,10 +64,10 @@ protected:
     CurrentDirectoryGuard directoryGuard;
     TempFolder folder;
     ScriptedDialogs dialogs;
-    TGameState state;
-    THighScoreTable table;
-    std::unique_ptr<ROdivuv> window;
-    TForm3* form3 = nullptr;
+    GameState state;
+    HighScoreTable table;
+    std::unique_ptr<MainWindow> window;
+    HighScoreWindow* highScoreWindow = nullptr;
 };
 
 }  // namespace tarvolin::testing

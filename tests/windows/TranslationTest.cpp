@@ -32,7 +32,7 @@ protected:
         LoadTranslations("");
     }
 
-    QString Caption(const char* panel) const { return window->findChild<TPanel*>(panel)->caption(); }
+    QString Caption(const char* panel) const { return window->findChild<Panel*>(panel)->caption(); }
 };
 
 struct LocaleCase {
@@ -76,16 +76,16 @@ TEST_F(TranslationTest, EachLocaleGivesItsLanguagesTextsAndEnglishStaysAsItWas)
         dialogs.messages.clear();
         dialogs.errorReports.clear();
         StartProgram();
-        EXPECT_EQ(button("Start")->text(), c.go);
-        EXPECT_EQ(Caption("Panel3"), c.noList);
-        Click("Help");
-        Click("New");
+        EXPECT_EQ(button("goButton")->text(), c.go);
+        EXPECT_EQ(Caption("messageLine"), c.noList);
+        Click("wordlistButton");
+        Click("newGameButton");
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, c.confirmNew);
-        Click("Start");
+        Click("goButton");
         ASSERT_EQ(dialogs.errorReports.size(), 1u);
         EXPECT_EQ(dialogs.errorReports[0], c.errorReport);
-        EXPECT_EQ(form3->CellText(2, 0), c.scoreHeader);
+        EXPECT_EQ(highScoreWindow->CellText(2, 0), c.scoreHeader);
         // What never changes with the language.
         EXPECT_EQ(window->windowTitle(), "Tarvolin v1.01");
         window.reset();
@@ -97,14 +97,14 @@ TEST_F(TranslationTest, TheReportsFullStopFollowsTheTranslatedText)
     // The German wording ends in a closing quote, the French in a no-break space and a
     // guillemet: both above ".", so both take the full stop, as an accented letter would.
     const PlayerText error(FileErrorWordings::NotAnInteger, {std::string("abc")});
-    EXPECT_EQ(ErrorReportShown(error), "'abc' is not a valid integer value.");
+    EXPECT_EQ(TranslatedErrorReport(error), "'abc' is not a valid integer value.");
     LoadTranslations("de");
-    EXPECT_EQ(ErrorReportShown(error), "„abc“ ist keine gültige ganze Zahl.");
+    EXPECT_EQ(TranslatedErrorReport(error), "„abc“ ist keine gültige ganze Zahl.");
     LoadTranslations("fr");
-    EXPECT_EQ(ErrorReportShown(error), "«\u00A0abc\u00A0» n'est pas un nombre entier valide.");
+    EXPECT_EQ(TranslatedErrorReport(error), "«\u00A0abc\u00A0» n'est pas un nombre entier valide.");
     // The bytes of a file are shown as Windows-1252, and a placeholder in them stays as it is.
     const PlayerText quoted(FileErrorWordings::NotAnInteger, {std::string("\xE9%1")});
-    EXPECT_EQ(ErrorReportShown(quoted), "«\u00A0é%1\u00A0» n'est pas un nombre entier valide.");
+    EXPECT_EQ(TranslatedErrorReport(quoted), "«\u00A0é%1\u00A0» n'est pas un nombre entier valide.");
 }
 
 TEST_F(TranslationTest, TheScreenReaderHearsThePlayersLanguage)
@@ -117,7 +117,7 @@ TEST_F(TranslationTest, TheScreenReaderHearsThePlayersLanguage)
     WriteOneWordList();
     StartProgram();
     // The description names the key, G, whatever letters the caption shows.
-    EXPECT_EQ(button("Start")->accessibleDescription(), "Klicke hier, um zu beginnen, Taste G");
+    EXPECT_EQ(button("goButton")->accessibleDescription(), "Klicke hier, um zu beginnen, Taste G");
     EXPECT_EQ(letter('A')->accessibleName(), "Buchstabe A");
 }
 
@@ -200,7 +200,7 @@ bool CaptionFits(const QPushButton& button, qreal ratio, QString* measure)
 TEST_F(TranslationTest, EveryCaptionFitsItsControlAndItsAmpersandIsOnTheCommandLetter)
 {
     const std::map<QString, QChar> commandKeys = {
-        {"Start", u'G'}, {"About", u'H'}, {"Help", u'W'}, {"Button27", u'S'}, {"New", u'N'}};
+        {"goButton", u'G'}, {"helpButton", u'H'}, {"wordlistButton", u'W'}, {"scoresButton", u'S'}, {"newGameButton", u'N'}};
     WriteOneWordList();
     for (const char* language : TranslatedLanguages) {
         SCOPED_TRACE(language);
@@ -220,13 +220,13 @@ TEST_F(TranslationTest, EveryCaptionFitsItsControlAndItsAmpersandIsOnTheCommandL
             EXPECT_TRUE(command->accessibleDescription().endsWith(QStringLiteral(" ") + key))
                 << command->accessibleDescription().toStdString();
         }
-        auto* scoresButton = form3->findChild<QPushButton*>("Button1");
+        auto* saveButton = highScoreWindow->findChild<QPushButton*>("saveButton");
         for (const Wording caption : {GameWordings::Close, GameWordings::SaveAndClose}) {
-            form3->SetButtonCaption(PlayerText(caption));
+            highScoreWindow->SetButtonCaption(PlayerText(caption));
             for (const qreal ratio : {1.0, 2.0}) {
                 QString measure;
-                EXPECT_TRUE(CaptionFits(*scoresButton, ratio, &measure))
-                    << scoresButton->text().toStdString() << " at " << ratio << "x: " << measure.toStdString();
+                EXPECT_TRUE(CaptionFits(*saveButton, ratio, &measure))
+                    << saveButton->text().toStdString() << " at " << ratio << "x: " << measure.toStdString();
             }
         }
         for (QPushButton* command : buttons)

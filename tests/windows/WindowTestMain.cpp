@@ -34,6 +34,6 @@ int main(int argc, char** argv)
         qputenv(variable, home.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     tarvolin::testing::ApplicationDialogs dialogs;
-    tarvolin::TApplication app(argc, argv, dialogs);
+    tarvolin::ErrorReportingApplication app(argc, argv, dialogs);
     return RUN_ALL_TESTS();
 }

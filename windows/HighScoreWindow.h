@@ -1,4 +1,4 @@
-// Unit3: the high-score window Form3, shown modally for viewing or for a new entry.
+// The high-score window, shown modally for viewing or for a new entry.
 #pragma once
 
 #include "files/HighScores.h"
@@ -13,29 +13,29 @@
 class QPushButton;
 
 namespace Ui {
-class Form3;
+class HighScoreWindow;
 }
 
 namespace tarvolin {
 
 class DialogProvider;
-class TStringGrid;
+class StringGrid;
 
-class TForm3 : public QDialog, public HighScoreWindowOps {
+class HighScoreWindow : public QDialog, public HighScoreWindowOps {
     Q_OBJECT
 public:
     static constexpr QSize ClientSize{317, 251};
 
-    // Created hidden. Its owner runs the creation handler once start-up has named the list,
-    // since the handler loads that list's table.
-    TForm3(TGameState& state, THighScoreTable& table, MainWindowOps& mainWindow, DialogProvider& dialogs,
-           QWidget* parent = nullptr);
-    ~TForm3() override;
+    // Created hidden. Its owner runs shown() once start-up has named the list, since it loads
+    // that list's table.
+    HighScoreWindow(GameState& state, HighScoreTable& table, MainWindowOps& mainWindow, DialogProvider& dialogs,
+                    QWidget* parent = nullptr);
+    ~HighScoreWindow() override;
 
     // Creation and every showing: column widths, grid labels, caption and the current list's table.
-    void FormCreate();
+    void shown();
     // Saves the table and closes; after a failed save the window stays open.
-    void Button1Click();
+    void saveClicked();
 
     QString ButtonCaption() const;
     // What the grid shows in a cell: row 0 the headers, column 0 the rank labels.
@@ -44,7 +44,7 @@ public:
     // High-score window operations.
     void SetTitle(const PlayerText& title) override;
     void SetButtonCaption(const PlayerText& caption) override;
-    void ShowTable(const THighScoreTable& table) override;
+    void ShowTable(const HighScoreTable& table) override;
     void Announce(const News& news) override;
     void ShowModally() override;
     void Close() override;
@@ -60,10 +60,10 @@ private:
     void describeButton();
 
     // What the window's handlers work on; this window is its high-score window.
-    TGame game_;
+    Game game_;
     DialogProvider& dialogs_;
-    // The controls, by their designer names.
-    std::unique_ptr<Ui::Form3> ui_;
+    // The controls of the layout.
+    std::unique_ptr<Ui::HighScoreWindow> ui_;
     // The news of this showing, spoken before the table.
     QString news_;
 };

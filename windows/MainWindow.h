@@ -1,4 +1,4 @@
-// Unit spel: the main window Rizero, where the game is played, and its start-up handler.
+// The main window, where the game is played: its controls, its handlers and its start-up.
 #pragma once
 
 #include "files/HighScores.h"
@@ -20,43 +20,43 @@ class QKeyEvent;
 class QPushButton;
 
 namespace Ui {
-class ROdivuv;
+class MainWindow;
 }
 
 namespace tarvolin {
 
+class Announcer;
 class DialogProvider;
-class TAnnouncer;
-class TForm3;
+class HighScoreWindow;
 
-class ROdivuv : public QWidget, public MainWindowOps {
+class MainWindow : public QWidget, public MainWindowOps {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 317;
     static constexpr int ClientHeight = 251;
     static constexpr int LetterCount = 26;
 
-    // Builds the window from its layout and creates the high-score window, hidden; runs
-    // WelkeList, then the high-score window's creation handler, which loads the table of the
-    // list WelkeList named.
-    ROdivuv(TGameState& state, THighScoreTable& table, DialogProvider& dialogs, QWidget* parent = nullptr);
-    ~ROdivuv() override;
+    // Builds the window from its layout and creates the high-score window, hidden; runs the
+    // start-up, then the high-score window's shown(), which loads the table of the list the
+    // start-up named.
+    MainWindow(GameState& state, HighScoreTable& table, DialogProvider& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    TForm3& highScoreWindow() const { return *Form3; }
+    HighScoreWindow& highScoreWindow() const { return *highScoreWindow_; }
     // The help viewer, once Help has shown it.
-    THelpViewer* helpViewer() const { return helpViewer_; }
+    HelpViewer* helpViewer() const { return helpViewer_; }
 
-    // The creation handler: centres the status box, takes the start directory and names
-    // the list of the previous run.
-    void WelkeList();
+    // The start-up: centres the status box, takes the start directory and names the list of
+    // the previous run.
+    void startUp();
 
     // Button handlers.
-    void StartClick();     // Go!
-    void NewClick();       // New
-    void HelpClick();      // Wordlist
-    void AboutClick();     // Help
-    void Button27Click();  // Scores
-    void ButtonClick(char letter);
+    void goClicked();
+    void newGameClicked();
+    void wordlistClicked();
+    void helpClicked();
+    void scoresClicked();
+    void letterClicked(char letter);
 
     QString helpFile() const { return helpFile_; }
     // The button the game knows by this meaning.
@@ -92,7 +92,7 @@ private:
     void describeWordPanel();
 
     // What a player action works on.
-    TGame game();
+    Game game();
     // The 26 letter buttons, A to Z, from the layout.
     std::array<QPushButton*, LetterCount> letterButtons() const;
 
@@ -101,12 +101,12 @@ private:
     void pressEnter();
     QPushButton* commandButtonForKey(int key) const;
 
-    TGameState& state_;
-    THighScoreTable& table_;
+    GameState& state_;
+    HighScoreTable& table_;
     DialogProvider& dialogs_;
-    // The controls, by their designer names.
-    std::unique_ptr<Ui::ROdivuv> ui_;
-    QPointer<THelpViewer> helpViewer_;
+    // The controls of the layout.
+    std::unique_ptr<Ui::MainWindow> ui_;
+    QPointer<HelpViewer> helpViewer_;
     QString helpFile_;
     // The control that had the focus when the window last lost activation, so that coming
     // back (after a message box, say) gives the focus to no button when none had it.
@@ -115,12 +115,12 @@ private:
     // Whether the word panel's font has been loaded ahead of the first word.
     bool firstWordPrepared_ = false;
     // Speaks the game's news through the word panel.
-    TAnnouncer* announcer_ = nullptr;
+    Announcer* announcer_ = nullptr;
     // What the word panel shows, and the letters guessed since the letters were last enabled,
     // with whether each was in the word: what a screen reader reads there.
     std::string shownWord_;
     std::vector<std::pair<char, bool>> guesses_;
-    TForm3* Form3 = nullptr;
+    HighScoreWindow* highScoreWindow_ = nullptr;
 };
 
 }  // namespace tarvolin

@@ -3,8 +3,8 @@
 #include "ScriptedDialogs.h"
 #include "ModalDriver.h"
 #include "game/Series.h"
-#include "windows/spel.h"
-#include "windows/Unit3.h"
+#include "windows/HighScoreWindow.h"
+#include "windows/MainWindow.h"
 
 #include <QPushButton>
 #include <QApplication>
@@ -46,19 +46,19 @@ protected:
         state.StartDir = folder.path();
     }
 
-    // The program's windows: the main window creates the high-score window after WelkeList.
-    TForm3& StartProgram()
+    // The program's windows: the main window creates the high-score window after its start-up.
+    HighScoreWindow& StartProgram()
     {
-        window = std::make_unique<ROdivuv>(state, table, dialogs);
+        window = std::make_unique<MainWindow>(state, table, dialogs);
         return window->highScoreWindow();
     }
 
     testing::CurrentDirectoryGuard directoryGuard;
     TempFolder folder;
     ScriptedDialogs dialogs;
-    TGameState state;
-    THighScoreTable table;
-    std::unique_ptr<ROdivuv> window;
+    GameState state;
+    HighScoreTable table;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(HighScoreWindowTest, ScoresShowsTheListsTableAndCloseRewritesTheSameLines)
@@ -66,28 +66,28 @@ TEST_F(HighScoreWindowTest, ScoresShowsTheListsTableAndCloseRewritesTheSameLines
     const std::string stored = Rows({{"Ann", "1500", "40"}, {"Bob", "1200", "33"}}) + DefaultRows(8);
     folder.Write("Animals.hsc", stored);
     state.WordListName = "Animals";
-    TForm3& form3 = StartProgram();
-    EXPECT_FALSE(form3.isVisible());
+    HighScoreWindow& highScoreWindow = StartProgram();
+    EXPECT_FALSE(highScoreWindow.isVisible());
 
     std::filesystem::remove(folder.File("Animals.hsc"));
     folder.Write("Animals.hsc", stored);
     dialogs.modalSteps.push_back([&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Tarvolin HighScores - Animals");
-        EXPECT_EQ(form3.ButtonCaption(), "&Close");
-        EXPECT_EQ(form3.CellText(1, 0), "Name");
-        EXPECT_EQ(form3.CellText(2, 0), "Score");
-        EXPECT_EQ(form3.CellText(3, 0), "# / 50");
-        EXPECT_EQ(form3.CellText(0, 1), "1.");
-        EXPECT_EQ(form3.CellText(0, 10), "10.");
-        EXPECT_EQ(form3.CellText(1, 1), "Ann");
-        EXPECT_EQ(form3.CellText(2, 2), "1200");
-        EXPECT_EQ(form3.CellText(3, 2), "33");
-        EXPECT_EQ(form3.CellText(1, 10), "Nobody");
-        testing::MouseClick(ButtonOf(dialog, "Button1"));
+        EXPECT_EQ(highScoreWindow.ButtonCaption(), "&Close");
+        EXPECT_EQ(highScoreWindow.CellText(1, 0), "Name");
+        EXPECT_EQ(highScoreWindow.CellText(2, 0), "Score");
+        EXPECT_EQ(highScoreWindow.CellText(3, 0), "# / 50");
+        EXPECT_EQ(highScoreWindow.CellText(0, 1), "1.");
+        EXPECT_EQ(highScoreWindow.CellText(0, 10), "10.");
+        EXPECT_EQ(highScoreWindow.CellText(1, 1), "Ann");
+        EXPECT_EQ(highScoreWindow.CellText(2, 2), "1200");
+        EXPECT_EQ(highScoreWindow.CellText(3, 2), "33");
+        EXPECT_EQ(highScoreWindow.CellText(1, 10), "Nobody");
+        testing::MouseClick(ButtonOf(dialog, "saveButton"));
         EXPECT_FALSE(dialog.isVisible());
     });
     state.PendingEntry = true;
-    window->Button27Click();
+    window->scoresClicked();
     EXPECT_EQ(dialogs.modalRuns, 1);
     EXPECT_FALSE(state.PendingEntry);
     EXPECT_EQ(folder.Read("Animals.hsc"), stored);
@@ -97,28 +97,28 @@ TEST_F(HighScoreWindowTest, ScoresShowsTheListsTableAndCloseRewritesTheSameLines
 TEST_F(HighScoreWindowTest, CaptionNamesTheListCurrentWhenLastShown)
 {
     state.WordListName = "Animals";
-    TForm3& form3 = StartProgram();
-    EXPECT_EQ(form3.windowTitle(), "Tarvolin HighScores - Animals") << "before its first showing: the list at start-up";
+    HighScoreWindow& highScoreWindow = StartProgram();
+    EXPECT_EQ(highScoreWindow.windowTitle(), "Tarvolin HighScores - Animals") << "before its first showing: the list at start-up";
     EXPECT_TRUE(folder.Exists("Animals.hsc")) << "creation loads the table and writes the default file";
 
     state.WordListName = "Fruit";
-    EXPECT_EQ(form3.windowTitle(), "Tarvolin HighScores - Animals");
-    window->Button27Click();
-    EXPECT_EQ(form3.windowTitle(), "Tarvolin HighScores - Fruit");
+    EXPECT_EQ(highScoreWindow.windowTitle(), "Tarvolin HighScores - Animals");
+    window->scoresClicked();
+    EXPECT_EQ(highScoreWindow.windowTitle(), "Tarvolin HighScores - Fruit");
     EXPECT_EQ(folder.Read("Fruit.hsc"), DefaultRows());
 }
 
 TEST_F(HighScoreWindowTest, WithoutAListTheTableIsEmptyAndCloseWritesEmptyLines)
 {
-    TForm3& form3 = StartProgram();
-    EXPECT_EQ(form3.windowTitle(), "Tarvolin HighScores - ");
-    EXPECT_EQ(form3.CellText(0, 3), "3.");
-    EXPECT_EQ(form3.CellText(1, 0), "Name");
-    EXPECT_EQ(form3.CellText(1, 1), "");
+    HighScoreWindow& highScoreWindow = StartProgram();
+    EXPECT_EQ(highScoreWindow.windowTitle(), "Tarvolin HighScores - ");
+    EXPECT_EQ(highScoreWindow.CellText(0, 3), "3.");
+    EXPECT_EQ(highScoreWindow.CellText(1, 0), "Name");
+    EXPECT_EQ(highScoreWindow.CellText(1, 1), "");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "no file is created";
 
-    dialogs.modalSteps.push_back([&](QDialog& dialog) { testing::MouseClick(ButtonOf(dialog, "Button1")); });
-    window->Button27Click();
+    dialogs.modalSteps.push_back([&](QDialog& dialog) { testing::MouseClick(ButtonOf(dialog, "saveButton")); });
+    window->scoresClicked();
     std::string empty;
     for (int i = 0; i < 30; ++i) empty += "\r\n";
     EXPECT_EQ(folder.Read(".hsc"), empty);
@@ -133,13 +133,13 @@ TEST_F(HighScoreWindowTest, FailedSaveKeepsTheWindowOpen)
         // A folder where the file should be cannot be written over.
         std::filesystem::remove(folder.File("Animals.hsc"));
         std::filesystem::create_directory(folder.File("Animals.hsc"));
-        testing::MouseClick(ButtonOf(dialog, "Button1"));
+        testing::MouseClick(ButtonOf(dialog, "saveButton"));
         stillOpen = dialog.isVisible();
         // Once the obstacle is gone, pressing the button again saves.
         std::filesystem::remove(folder.File("Animals.hsc"));
-        testing::MouseClick(ButtonOf(dialog, "Button1"));
+        testing::MouseClick(ButtonOf(dialog, "saveButton"));
     });
-    window->Button27Click();
+    window->scoresClicked();
     EXPECT_TRUE(stillOpen);
     ASSERT_EQ(dialogs.errorReports.size(), 1u);
     EXPECT_EQ(dialogs.errorReports[0], "File access denied.");
@@ -149,16 +149,16 @@ TEST_F(HighScoreWindowTest, FailedSaveKeepsTheWindowOpen)
 TEST_F(HighScoreWindowTest, FocusReturningDoesNotReloadTheTable)
 {
     state.WordListName = "Animals";
-    TForm3& form3 = StartProgram();
+    HighScoreWindow& highScoreWindow = StartProgram();
     dialogs.modalSteps.push_back([&](QDialog& dialog) {
         folder.Write("Animals.hsc", Rows({{"Changed", "5000", "50"}}) + DefaultRows(9));
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&dialog, &activate);
         QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(&dialog, &focusIn);
-        EXPECT_EQ(form3.CellText(1, 1), "Nobody");
+        EXPECT_EQ(highScoreWindow.CellText(1, 1), "Nobody");
     });
-    window->Button27Click();
+    window->scoresClicked();
 }
 
 TEST_F(HighScoreWindowTest, EnterPressesTheFocusedButtonAndEscapeClosesWithoutSaving)
@@ -181,12 +181,12 @@ TEST_F(HighScoreWindowTest, EnterPressesTheFocusedButtonAndEscapeClosesWithoutSa
         bool focusedOnTheButton = false, closed = false;
         dialogs.modalSteps.push_back([&](QDialog& dialog) {
             QApplication::setActiveWindow(&dialog);  // as a window manager does on showing it
-            focusedOnTheButton = dialog.focusWidget() == ButtonOf(dialog, "Button1");
+            focusedOnTheButton = dialog.focusWidget() == ButtonOf(dialog, "saveButton");
             std::filesystem::remove(folder.File("Animals.hsc"));
             testing::KeyClick(&dialog, key.code, key.modifiers);
             closed = !dialog.isVisible();
         });
-        window->Button27Click();
+        window->scoresClicked();
         EXPECT_TRUE(focusedOnTheButton);
         EXPECT_EQ(folder.Exists("Animals.hsc"), key.saves);
         EXPECT_EQ(closed, key.closes);
@@ -201,10 +201,10 @@ TEST_F(HighScoreWindowTest, ViewingATableWithEmptyRowsAScreenReaderHearsNoRunOfC
         StartProgram();
         QString spoken;
         dialogs.modalSteps.push_back([&](QDialog& dialog) {
-            spoken = ButtonOf(dialog, "Button1")->accessibleDescription();
+            spoken = ButtonOf(dialog, "saveButton")->accessibleDescription();
             dialog.reject();
         });
-        window->Button27Click();
+        window->scoresClicked();
         return spoken.toStdString();
     };
     // With no list every place is blank: the table is said to be empty, not left unsaid.
@@ -226,19 +226,20 @@ protected:
         folder.Write("one.hwl", "One\r\nHWL\r\n1\r\nA\r\n");
         folder.Write("Tarvolin.ini", folder.File("one.hwl") + "\r\n1\r\n*** DO NOT EDIT ***\r\n");
         StartProgram();
-        form3 = &window->highScoreWindow();
+        highScoreWindow = &window->highScoreWindow();
     }
 
     void PlayWord(bool win)
     {
-        testing::MouseClick(ButtonOf(*window, "Start"));
+        testing::MouseClick(ButtonOf(*window, "goButton"));
         if (win) {
-            testing::MouseClick(ButtonOf(*window, "Button1"));
+            testing::MouseClick(ButtonOf(*window, "letterButtonA"));
         } else {
-            for (int n = 2; n <= 11; ++n) testing::MouseClick(ButtonOf(*window, ("Button" + std::to_string(n)).c_str()));
+            for (char letter = 'B'; letter <= 'K'; ++letter)
+                testing::MouseClick(ButtonOf(*window, ("letterButton" + std::string(1, letter)).c_str()));
         }
     }
-    TForm3* form3 = nullptr;
+    HighScoreWindow* highScoreWindow = nullptr;
 };
 
 TEST_F(SeriesTest, GoodSeriesEndsWithASavedEntry)
@@ -247,12 +248,12 @@ TEST_F(SeriesTest, GoodSeriesEndsWithASavedEntry)
     // Typed names are stored as Windows-1252 and lose the characters that would break lines.
     dialogs.names.push_back(QString::fromUtf8("Zo\u00eb\r"));
     dialogs.modalSteps.push_back([&](QDialog& dialog) {
-        EXPECT_EQ(form3->ButtonCaption(), "&Save and Close");
-        EXPECT_EQ(form3->CellText(1, 1), QString::fromUtf8("Zo\u00eb"));
-        EXPECT_EQ(form3->CellText(2, 1), "4500");
-        EXPECT_EQ(form3->CellText(3, 1), "50");
-        EXPECT_EQ(form3->CellText(1, 2), "Nobody");
-        testing::MouseClick(ButtonOf(dialog, "Button1"));
+        EXPECT_EQ(highScoreWindow->ButtonCaption(), "&Save and Close");
+        EXPECT_EQ(highScoreWindow->CellText(1, 1), QString::fromUtf8("Zo\u00eb"));
+        EXPECT_EQ(highScoreWindow->CellText(2, 1), "4500");
+        EXPECT_EQ(highScoreWindow->CellText(3, 1), "50");
+        EXPECT_EQ(highScoreWindow->CellText(1, 2), "Nobody");
+        testing::MouseClick(ButtonOf(dialog, "saveButton"));
     });
     for (int word = 0; word < 50; ++word) PlayWord(true);
 
@@ -268,8 +269,8 @@ TEST_F(SeriesTest, GoodSeriesEndsWithASavedEntry)
     // A fresh game follows.
     EXPECT_EQ(state.Score, 1000);
     EXPECT_EQ(state.WordsPlayed, 0);
-    EXPECT_TRUE(ButtonOf(*window, "Start")->isEnabled());
-    EXPECT_FALSE(ButtonOf(*window, "Button1")->isEnabled());
+    EXPECT_TRUE(ButtonOf(*window, "goButton")->isEnabled());
+    EXPECT_FALSE(ButtonOf(*window, "letterButtonA")->isEnabled());
     EXPECT_TRUE(dialogs.errorReports.empty());
 }
 

@@ -1,5 +1,5 @@
 // The main window: its controls, its button handlers, the keyboard and the main-window operations.
-#include "windows/spel.h"
+#include "windows/MainWindow.h"
 
 #include "game/Events.h"
 #include "game/Series.h"
@@ -12,15 +12,15 @@
 #include "windows/ErrorReportingApplication.h"
 #include "windows/Gauge.h"
 #include "windows/HelpViewer.h"
+#include "windows/HighScoreWindow.h"
 #include "windows/Panel.h"
 #include "windows/Pictures.h"
 #include "windows/StatusBox.h"
 #include "windows/TextCodec.h"
 #include "windows/Translation.h"
-#include "windows/Unit3.h"
 #include "windows/WindowLook.h"
 
-#include "ui_spel.h"
+#include "ui_MainWindow.h"
 
 #include <QKeyEvent>
 #include <QImage>
@@ -32,7 +32,7 @@
 namespace tarvolin {
 namespace {
 
-// Half the stage picture's size, rounded down: WelkeList centres a 117 x 157 picture in its frame.
+// Half the stage picture's size, rounded down: the start-up centres a 117 x 157 picture in its frame.
 constexpr int HalfPictureWidth = 58;
 constexpr int HalfPictureHeight = 78;
 
@@ -51,198 +51,203 @@ void SetEnabled(QPushButton* button, bool enabled)
 // The word panel's caption spelled out for a screen reader.
 QString SpokenWordPanel(const std::string& caption)
 {
-    return PlayerTexts::tr("Word: %1").arg(SpelledWord(caption));
+    return TranslationGroup::tr("Word: %1").arg(SpelledWord(caption));
 }
 
 }  // namespace
 
-ROdivuv::ROdivuv(TGameState& state, THighScoreTable& table, DialogProvider& dialogs, QWidget* parent)
-    : QWidget(parent), state_(state), table_(table), dialogs_(dialogs), ui_(std::make_unique<Ui::ROdivuv>())
+MainWindow::MainWindow(GameState& state, HighScoreTable& table, DialogProvider& dialogs, QWidget* parent)
+    : QWidget(parent), state_(state), table_(table), dialogs_(dialogs), ui_(std::make_unique<Ui::MainWindow>())
 {
     createControls();
     stackControls();
     loadPictures();
     connectHandlers();
     createHighScoreWindow();
-    WelkeList();
-    Form3->FormCreate();
+    startUp();
+    highScoreWindow_->shown();
 }
 
-ROdivuv::~ROdivuv() = default;
+MainWindow::~MainWindow() = default;
 
-void ROdivuv::createControls()
+void MainWindow::createControls()
 {
     ui_->setupUi(this);
 
     ApplyWindowLook(*this, QSize(ClientWidth, ClientHeight));
-    ui_->Panel1->setFont(WordPanelFont());
-    UseBlackTextOnLightFace(*ui_->Panel1);
+    ui_->wordPanel->setFont(WordPanelFont());
+    UseBlackTextOnLightFace(*ui_->wordPanel);
 
     for (QPushButton* button : letterButtons()) DescribeLetterButton(*button, LetterState::NotUsed);
-    for (QPushButton* button : {ui_->Start, ui_->About, ui_->Help, ui_->Button27, ui_->New})
+    for (QPushButton* button :
+         {ui_->goButton, ui_->helpButton, ui_->wordlistButton, ui_->scoresButton, ui_->newGameButton})
         DescribeCommandButton(*button);
     // The layout holds the English start captions; these give them in the player's language.
     SetCaption(Caption::Statistics, PlayerText(GameWordings::Guessed, {"0", "0"}));
     SetCaption(Caption::Score, ScoreText(StartScore));
-    announcer_ = new TAnnouncer(*ui_->Panel1);
+    announcer_ = new Announcer(*ui_->wordPanel);
     describeWordPanel();
 }
 
-void ROdivuv::stackControls()
+void MainWindow::stackControls()
 {
     // Bottom to top; every button and panel lies above the pictures, bevels, gauge and status box.
     // Raising in this order keeps it so whatever order the layout file lists the controls in.
     using Controls = std::initializer_list<QWidget*>;
-    for (QWidget* control : Controls{ui_->Image1, ui_->Gauge1, ui_->Bevel1, ui_->PaintBox1, ui_->Bevel2, ui_->Image2})
+    for (QWidget* control : Controls{ui_->background, ui_->guessedGauge, ui_->statisticsFrame, ui_->statusBox,
+                                     ui_->statusFrame, ui_->titlePicture})
         control->raise();
     for (QPushButton* letter : letterButtons()) letter->raise();
-    for (QWidget* control : Controls{ui_->Panel1, ui_->About, ui_->Start, ui_->Guess, ui_->Panel2, ui_->Help,
-                                     ui_->Button27, ui_->Panel3, ui_->New})
+    for (QWidget* control : Controls{ui_->wordPanel, ui_->helpButton, ui_->goButton, ui_->statisticsLabel,
+                                     ui_->scorePanel, ui_->wordlistButton, ui_->scoresButton, ui_->messageLine,
+                                     ui_->newGameButton})
         control->raise();
 }
 
-void ROdivuv::loadPictures()
+void MainWindow::loadPictures()
 {
     const qreal ratio = devicePixelRatioF();
-    ui_->Image1->setPixmap(LoadPicture(QStringLiteral(":/background"), ratio));
-    ui_->Image2->setPixmap(LoadPicture(QStringLiteral(":/title"), ratio));
+    ui_->background->setPixmap(LoadPicture(QStringLiteral(":/background"), ratio));
+    ui_->titlePicture->setPixmap(LoadPicture(QStringLiteral(":/title"), ratio));
 }
 
-void ROdivuv::connectHandlers()
+void MainWindow::connectHandlers()
 {
     for (int i = 0; i < LetterCount; ++i) {
         const char letter = static_cast<char>('A' + i);
-        connect(letterButtons()[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, letter] { ButtonClick(letter); });
+        connect(letterButtons()[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, letter] { letterClicked(letter); });
     }
-    connect(ui_->Start, &QPushButton::clicked, this, &ROdivuv::StartClick);
-    connect(ui_->New, &QPushButton::clicked, this, &ROdivuv::NewClick);
-    connect(ui_->Help, &QPushButton::clicked, this, &ROdivuv::HelpClick);
-    connect(ui_->About, &QPushButton::clicked, this, &ROdivuv::AboutClick);
-    connect(ui_->Button27, &QPushButton::clicked, this, &ROdivuv::Button27Click);
+    connect(ui_->goButton, &QPushButton::clicked, this, &MainWindow::goClicked);
+    connect(ui_->newGameButton, &QPushButton::clicked, this, &MainWindow::newGameClicked);
+    connect(ui_->wordlistButton, &QPushButton::clicked, this, &MainWindow::wordlistClicked);
+    connect(ui_->helpButton, &QPushButton::clicked, this, &MainWindow::helpClicked);
+    connect(ui_->scoresButton, &QPushButton::clicked, this, &MainWindow::scoresClicked);
 
     // Keys typed on a focused button come here first, so a letter button never reacts to its letter.
     for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(this);
 }
 
-void ROdivuv::createHighScoreWindow()
+void MainWindow::createHighScoreWindow()
 {
-    Form3 = new TForm3(state_, table_, *this, dialogs_, this);
+    highScoreWindow_ = new HighScoreWindow(state_, table_, *this, dialogs_, this);
 }
 
-TGame ROdivuv::game()
+Game MainWindow::game()
 {
-    return TGame{state_, table_, *this, *Form3};
+    return Game{state_, table_, *this, *highScoreWindow_};
 }
 
-std::array<QPushButton*, ROdivuv::LetterCount> ROdivuv::letterButtons() const
+std::array<QPushButton*, MainWindow::LetterCount> MainWindow::letterButtons() const
 {
-    return {ui_->Button1,  ui_->Button2,  ui_->Button3,  ui_->Button4,  ui_->Button5,  ui_->Button6,  ui_->Button7,
-            ui_->Button8,  ui_->Button9,  ui_->Button10, ui_->Button11, ui_->Button12, ui_->Button13, ui_->Button14,
-            ui_->Button15, ui_->Button16, ui_->Button17, ui_->Button18, ui_->Button19, ui_->Button20, ui_->Button21,
-            ui_->Button22, ui_->Button23, ui_->Button24, ui_->Button25, ui_->Button26};
+    return {ui_->letterButtonA, ui_->letterButtonB, ui_->letterButtonC, ui_->letterButtonD, ui_->letterButtonE,
+            ui_->letterButtonF, ui_->letterButtonG, ui_->letterButtonH, ui_->letterButtonI, ui_->letterButtonJ,
+            ui_->letterButtonK, ui_->letterButtonL, ui_->letterButtonM, ui_->letterButtonN, ui_->letterButtonO,
+            ui_->letterButtonP, ui_->letterButtonQ, ui_->letterButtonR, ui_->letterButtonS, ui_->letterButtonT,
+            ui_->letterButtonU, ui_->letterButtonV, ui_->letterButtonW, ui_->letterButtonX, ui_->letterButtonY,
+            ui_->letterButtonZ};
 }
 
-void ROdivuv::WelkeList()
+void MainWindow::startUp()
 {
-    ui_->PaintBox1->move(static_cast<int>(ui_->Bevel2->width() * 0.5) + ui_->Bevel2->x() - HalfPictureWidth,
-                    static_cast<int>(ui_->Bevel2->height() * 0.5) + ui_->Bevel2->y() - HalfPictureHeight);
-    ui_->Image2->move(ui_->PaintBox1->pos());
+    ui_->statusBox->move(static_cast<int>(ui_->statusFrame->width() * 0.5) + ui_->statusFrame->x() - HalfPictureWidth,
+                         static_cast<int>(ui_->statusFrame->height() * 0.5) + ui_->statusFrame->y() - HalfPictureHeight);
+    ui_->titlePicture->move(ui_->statusBox->pos());
     helpFile_ = HelpFileName;
-    TGame current = game();
+    Game current = game();
     StartUp(current);
 }
 
-void ROdivuv::StartClick()
+void MainWindow::goClicked()
 {
-    TGame current = game();
+    Game current = game();
     GoClick(current);
 }
 
-void ROdivuv::LoadStagePictures()
+void MainWindow::LoadStagePictures()
 {
     // The title picture goes for good: from now on the status box shows through, with its own hint.
-    delete ui_->Image2;
-    ui_->Image2 = nullptr;
+    delete ui_->titlePicture;
+    ui_->titlePicture = nullptr;
     std::vector<LazyPicture> pictures;
     for (int stage = 0; stage <= MaxMisses; ++stage)
         pictures.emplace_back(QStringLiteral(":/BITMAP%1").arg(stage), devicePixelRatioF());
-    ui_->PaintBox1->setPictures(std::move(pictures));
+    ui_->statusBox->setPictures(std::move(pictures));
 }
 
-void ROdivuv::NewClick()
+void MainWindow::newGameClicked()
 {
-    TGame current = game();
+    Game current = game();
     NewGameClick(current);
 }
 
-void ROdivuv::HelpClick()
+void MainWindow::wordlistClicked()
 {
-    TGame current = game();
+    Game current = game();
     WordlistClick(current);
 }
 
-void ROdivuv::AboutClick()
+void MainWindow::helpClicked()
 {
     ShowHelpTopic(this, dialogs_, helpViewer_, helpFile_, HelpTopic);
 }
 
-void ROdivuv::Button27Click()
+void MainWindow::scoresClicked()
 {
-    TGame current = game();
+    Game current = game();
     ScoresClick(current);
 }
 
-void ROdivuv::ButtonClick(char letter)
+void MainWindow::letterClicked(char letter)
 {
-    TGame current = game();
+    Game current = game();
     LetterClick(current, letter);
 }
 
-void ROdivuv::SetCaption(Caption which, const PlayerText& text)
+void MainWindow::SetCaption(Caption which, const PlayerText& text)
 {
     // The message line and the title quote the list's name, which may be very long.
     const QString shown = ToCaption(Translated(text));
     switch (which) {
     case Caption::Word:
-        ui_->Panel1->setCaption(shown);
+        ui_->wordPanel->setCaption(shown);
         shownWord_ = text.English();
         describeWordPanel();
         break;
-    case Caption::Score: ui_->Panel2->setCaption(shown); break;
-    case Caption::Message: ui_->Panel3->setCaption(shown); break;
-    case Caption::Statistics: ui_->Guess->setCaption(shown); break;
+    case Caption::Score: ui_->scorePanel->setCaption(shown); break;
+    case Caption::Message: ui_->messageLine->setCaption(shown); break;
+    case Caption::Statistics: ui_->statisticsLabel->setCaption(shown); break;
     case Caption::Window: setWindowTitle(shown); break;
     }
 }
 
-void ROdivuv::describeWordPanel()
+void MainWindow::describeWordPanel()
 {
-    ui_->Panel1->setSpokenText(SpokenWordPanel(shownWord_), UsedLettersText(guesses_));
+    ui_->wordPanel->setSpokenText(SpokenWordPanel(shownWord_), UsedLettersText(guesses_));
 }
 
-void ROdivuv::SetGaugeProgress(int percent)
+void MainWindow::SetGaugeProgress(int percent)
 {
-    ui_->Gauge1->setProgress(percent);
+    ui_->guessedGauge->setProgress(percent);
 }
 
-QPushButton* ROdivuv::commandButton(CommandButton which) const
+QPushButton* MainWindow::commandButton(CommandButton which) const
 {
     switch (which) {
-    case CommandButton::Go: return ui_->Start;
-    case CommandButton::Help: return ui_->About;
-    case CommandButton::Wordlist: return ui_->Help;
-    case CommandButton::New: return ui_->New;
-    case CommandButton::Scores: return ui_->Button27;
+    case CommandButton::Go: return ui_->goButton;
+    case CommandButton::Help: return ui_->helpButton;
+    case CommandButton::Wordlist: return ui_->wordlistButton;
+    case CommandButton::New: return ui_->newGameButton;
+    case CommandButton::Scores: return ui_->scoresButton;
     }
     return nullptr;
 }
 
-void ROdivuv::SetButtonEnabled(CommandButton which, bool enabled)
+void MainWindow::SetButtonEnabled(CommandButton which, bool enabled)
 {
     if (QPushButton* button = commandButton(which)) SetEnabled(button, enabled);
 }
 
-void ROdivuv::ShowLetterGuessed(char letter, bool inWord)
+void MainWindow::ShowLetterGuessed(char letter, bool inWord)
 {
     if (letter < 'A' || letter > 'Z') return;
     QPushButton* button = letterButtons()[static_cast<std::size_t>(letter - 'A')];
@@ -252,7 +257,7 @@ void ROdivuv::ShowLetterGuessed(char letter, bool inWord)
     describeWordPanel();
 }
 
-void ROdivuv::SetLettersEnabled(bool enabled)
+void MainWindow::SetLettersEnabled(bool enabled)
 {
     for (QPushButton* button : letterButtons()) {
         SetEnabled(button, enabled);
@@ -262,12 +267,12 @@ void ROdivuv::SetLettersEnabled(bool enabled)
     describeWordPanel();
 }
 
-void ROdivuv::DrawStage(int misses)
+void MainWindow::DrawStage(int misses)
 {
-    ui_->PaintBox1->showStage(std::clamp(misses, 0, MaxMisses));
+    ui_->statusBox->showStage(std::clamp(misses, 0, MaxMisses));
 }
 
-void ROdivuv::Announce(const News& news)
+void MainWindow::Announce(const News& news)
 {
     // A new series is told from Go!, which is enabled then and the button Enter presses anyway,
     // so the focus never stays behind on a letter the reset disabled.
@@ -277,23 +282,23 @@ void ROdivuv::Announce(const News& news)
     if (!isActiveWindow()) focusBeforeDeactivation_ = focusWidget();
 }
 
-MessageResult ROdivuv::ShowMessage(MessageKind kind, MessageButtons buttons, const PlayerText& text)
+MessageResult MainWindow::ShowMessage(MessageKind kind, MessageButtons buttons, const PlayerText& text)
 {
     const MessageResult answer = dialogs_.Message(this, kind, buttons, Translated(text));
     announcer_->boxClosed();
     return answer;
 }
 
-std::string ROdivuv::PromptName(const PlayerText& caption, const PlayerText& prompt, const std::string& defaultText)
+std::string MainWindow::PromptName(const PlayerText& caption, const PlayerText& prompt, const std::string& defaultText)
 {
     const QString name = dialogs_.NamePrompt(this, Translated(caption), Translated(prompt), ToDisplay(defaultText));
     announcer_->boxClosed();
     return FromDisplay(name);
 }
 
-std::optional<std::string> ROdivuv::ChooseListFile()
+std::optional<std::string> MainWindow::ChooseListFile()
 {
-    const OpenDialogSettings settings{PlayerTexts::tr("Hangman Word List (*.hwl)"), QStringLiteral("hwl"),
+    const OpenDialogSettings settings{TranslationGroup::tr("Hangman Word List (*.hwl)"), QStringLiteral("hwl"),
                                       QStringLiteral("*.hwl")};
     const std::optional<QString> chosen = dialogs_.OpenFile(this, settings);
     announcer_->boxClosed();
@@ -301,13 +306,13 @@ std::optional<std::string> ROdivuv::ChooseListFile()
     return PathFromDisplay(*chosen);
 }
 
-void ROdivuv::ReportError(const PlayerText& error)
+void MainWindow::ReportError(const PlayerText& error)
 {
-    ShowErrorReport(dialogs_, this, ErrorReportShown(error));
+    ShowErrorReport(dialogs_, this, TranslatedErrorReport(error));
     announcer_->boxClosed();
 }
 
-bool ROdivuv::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowDeactivate) {
         deactivatedOnce_ = true;
@@ -317,22 +322,22 @@ bool ROdivuv::event(QEvent* event)
     // Once the window is first on the screen, and only then, so that showing it waits for nothing.
     if (event->type() == QEvent::UpdateRequest && !firstWordPrepared_) {
         firstWordPrepared_ = true;
-        QMetaObject::invokeMethod(this, &ROdivuv::prepareFirstWord, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::prepareFirstWord, Qt::QueuedConnection);
     }
     return handled;
 }
 
-void ROdivuv::prepareFirstWord()
+void MainWindow::prepareFirstWord()
 {
     // The word panel's font is the one font the window does not show at start-up. Loading it and
     // its glyphs now, while the player reads the window, spares the first word that wait.
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&scratch);
-    painter.setFont(ui_->Panel1->font());
+    painter.setFont(ui_->wordPanel->font());
     painter.drawText(0, 0, QStringLiteral("*ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
 }
 
-bool ROdivuv::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Qt hands the focus to the first enabled button when a window with no focused button is
     // activated again; the next Enter would press that button instead of Go!.
@@ -348,12 +353,12 @@ bool ROdivuv::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ROdivuv::keyPressEvent(QKeyEvent* event)
+void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     if (!handleKey(event)) QWidget::keyPressEvent(event);
 }
 
-bool ROdivuv::handleKey(QKeyEvent* event)
+bool MainWindow::handleKey(QKeyEvent* event)
 {
     const int key = event->key();
     if (IsEnter(*event)) {
@@ -371,7 +376,7 @@ bool ROdivuv::handleKey(QKeyEvent* event)
     return false;
 }
 
-void ROdivuv::pressEnter()
+void MainWindow::pressEnter()
 {
     // Go! is the default button, but a focused push button takes Enter for itself.
     if (QPushButton* focused = FocusedButton(*this)) {
@@ -381,7 +386,7 @@ void ROdivuv::pressEnter()
     if (QPushButton* go = commandButton(CommandButton::Go); go->isEnabled()) go->click();
 }
 
-QPushButton* ROdivuv::commandButtonForKey(int key) const
+QPushButton* MainWindow::commandButtonForKey(int key) const
 {
     switch (key) {
     case Qt::Key_G: return commandButton(CommandButton::Go);

@@ -1,14 +1,14 @@
 // The main window played through its real widgets: start-up, Go!, the button states and the keyboard.
-#include "windows/spel.h"
+#include "windows/MainWindow.h"
 
 #include "game/Series.h"
 #include "tests/windows/ModalDriver.h"
 #include "tests/windows/StartedGame.h"
 #include "windows/Gauge.h"
 #include "windows/HelpViewer.h"
+#include "windows/HighScoreWindow.h"
 #include "windows/Panel.h"
 #include "windows/Pictures.h"
-#include "windows/Unit3.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -27,11 +27,11 @@ constexpr char MissingLetters[] = "BFHIJKLNPQ";
 
 QString LetterButtonName(char letter)
 {
-    return QStringLiteral("Button%1").arg(letter - 'A' + 1);
+    return QStringLiteral("letterButton%1").arg(QChar(letter));
 }
 
 // Builds the program as its program block does, in a fresh current folder.
-class SpelWindow : public testing::StartedGame {
+class MainWindowTest : public testing::StartedGame {
 protected:
     void WriteAnimalsList(const std::string& listName = "animals.hwl")
     {
@@ -44,7 +44,7 @@ protected:
     {
         return window->findChild<Control*>(name, Qt::FindDirectChildrenOnly);
     }
-    QString caption(const QString& panelName) const { return control<TPanel>(panelName)->caption(); }
+    QString caption(const QString& panelName) const { return control<Panel>(panelName)->caption(); }
 
     // Keys as the keyboard gives them: to the focused widget, shortcuts first.
     void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -63,7 +63,7 @@ protected:
     // The status box shows exactly stage picture `stage`.
     bool ShowsStage(int stage) const
     {
-        const QImage shown = control(QStringLiteral("PaintBox1"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = control(QStringLiteral("statusBox"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage picture = LoadPicture(QStringLiteral(":/BITMAP%1").arg(stage), 1.0).toImage().convertToFormat(QImage::Format_RGB32);
         return !picture.isNull() && shown == picture;
     }
@@ -83,14 +83,14 @@ struct ButtonStates {
     }
 };
 
-class SpelStates : public SpelWindow {
+class MainWindowStates : public MainWindowTest {
 protected:
     ButtonStates Buttons() const
     {
-        const bool help = button("About")->isEnabled();
-        const bool others = button("New")->isEnabled() && button("Button27")->isEnabled();
+        const bool help = button("helpButton")->isEnabled();
+        const bool others = button("newGameButton")->isEnabled() && button("scoresButton")->isEnabled();
         EXPECT_EQ(help, others) << "Help, New and Scores always change together";
-        return {EnabledLetterCount(), button("Start")->isEnabled(), help && others, button("Help")->isEnabled()};
+        return {EnabledLetterCount(), button("goButton")->isEnabled(), help && others, button("wordlistButton")->isEnabled()};
     }
 };
 
@@ -98,18 +98,19 @@ constexpr ButtonStates NoList{0, false, false, true};
 constexpr ButtonStates NoListWithButtons{0, true, true, true};
 constexpr ButtonStates Idle{0, true, true, true};
 
-TEST_F(SpelWindow, FirstRunInAnEmptyFolderAsksForAWordListAndWritesNothing)
+TEST_F(MainWindowTest, FirstRunInAnEmptyFolderAsksForAWordListAndWritesNothing)
 {
     StartProgram();
 
     EXPECT_EQ(window->windowTitle(), "Tarvolin v1.01");
-    EXPECT_EQ(caption("Panel3"), "Please choose a wordlist to play.");
-    EXPECT_EQ(caption("Panel1"), "");
-    EXPECT_EQ(caption("Panel2"), "Score: 1000");
-    EXPECT_EQ(caption("Guess"), "0/0 guessed");
-    EXPECT_EQ(control<TGauge>("Gauge1")->progress(), 0);
-    for (const char* name : {"Start", "About", "New", "Button27"}) EXPECT_FALSE(button(name)->isEnabled()) << name;
-    EXPECT_TRUE(button("Help")->isEnabled());
+    EXPECT_EQ(caption("messageLine"), "Please choose a wordlist to play.");
+    EXPECT_EQ(caption("wordPanel"), "");
+    EXPECT_EQ(caption("scorePanel"), "Score: 1000");
+    EXPECT_EQ(caption("statisticsLabel"), "0/0 guessed");
+    EXPECT_EQ(control<Gauge>("guessedGauge")->progress(), 0);
+    for (const char* name : {"goButton", "helpButton", "newGameButton", "scoresButton"})
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+    EXPECT_TRUE(button("wordlistButton")->isEnabled());
     EXPECT_EQ(EnabledLetterCount(), 0);
     EXPECT_EQ(state.StartDir, folder.path());
     EXPECT_EQ(window->helpFile(), "Tarvolin.HLP");
@@ -118,26 +119,27 @@ TEST_F(SpelWindow, FirstRunInAnEmptyFolderAsksForAWordListAndWritesNothing)
     EXPECT_TRUE(dialogs.errorReports.empty());
 }
 
-TEST_F(SpelWindow, StartUpWithASettingsFileNamesTheListAndCoversTheStatusBoxWithTheTitle)
+TEST_F(MainWindowTest, StartUpWithASettingsFileNamesTheListAndCoversTheStatusBoxWithTheTitle)
 {
     WriteAnimalsList();
     StartProgram();
 
     EXPECT_EQ(window->windowTitle(), "Tarvolin v1.01 - Animals");
-    EXPECT_EQ(caption("Panel3"), "You are playing with the Animals wordlist.");
-    for (const char* name : {"Start", "About", "New", "Button27", "Help"}) EXPECT_TRUE(button(name)->isEnabled()) << name;
+    EXPECT_EQ(caption("messageLine"), "You are playing with the Animals wordlist.");
+    for (const char* name : {"goButton", "helpButton", "newGameButton", "scoresButton", "wordlistButton"})
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
     EXPECT_TRUE(folder.Exists("Animals.hsc"));
 
     // The status box is centred in its frame, and the title picture lies exactly over it.
-    EXPECT_EQ(control("PaintBox1")->pos(), QPoint(12, 12));
-    auto* title = control<QLabel>("Image2");
+    EXPECT_EQ(control("statusBox")->pos(), QPoint(12, 12));
+    auto* title = control<QLabel>("titlePicture");
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->isVisible());
     EXPECT_EQ(title->geometry(), QRect(12, 12, 117, 157));
     EXPECT_TRUE(title->toolTip().isEmpty());
 }
 
-TEST_F(SpelWindow, AHugeListNameStartsTheGameWithCaptionsCutToFit)
+TEST_F(MainWindowTest, AHugeListNameStartsTheGameWithCaptionsCutToFit)
 {
     // A first line of 17 MB: its name is kept to the line limit, and every caption and
     // title that quotes it shows only its start, which the window system accepts.
@@ -149,14 +151,14 @@ TEST_F(SpelWindow, AHugeListNameStartsTheGameWithCaptionsCutToFit)
         return shown.size() == 303 && shown.startsWith(QString(start) + "NNN") && shown.endsWith("N...");
     };
     EXPECT_TRUE(cutAfter(window->windowTitle(), "Tarvolin v1.01 - "));
-    EXPECT_TRUE(cutAfter(caption("Panel3"), "You are playing with the "));
+    EXPECT_TRUE(cutAfter(caption("messageLine"), "You are playing with the "));
     EXPECT_TRUE(cutAfter(window->highScoreWindow().windowTitle(), "Tarvolin HighScores - "));
     EXPECT_TRUE(dialogs.errorReports.empty()) << "the list's table is made under a name cut to fit";
-    Click("Start");
-    EXPECT_EQ(caption("Panel1"), "***");
+    Click("goButton");
+    EXPECT_EQ(caption("wordPanel"), "***");
 }
 
-TEST_F(SpelWindow, AnErrorDuringStartUpIsReportedAndTheWindowStillComesUp)
+TEST_F(MainWindowTest, AnErrorDuringStartUpIsReportedAndTheWindowStillComesUp)
 {
     // The "list" opens but cannot be read: an I/O error after the open.
     folder.Write("Tarvolin.ini", "/proc/self/mem\r\n3\r\n*** DO NOT EDIT ***\r\n");
@@ -166,81 +168,81 @@ TEST_F(SpelWindow, AnErrorDuringStartUpIsReportedAndTheWindowStillComesUp)
     EXPECT_TRUE(window->isVisible());
     // Neither the list's captions nor the no-list state were set.
     EXPECT_EQ(window->windowTitle(), "Tarvolin v1.01");
-    EXPECT_EQ(caption("Panel3"), "");
+    EXPECT_EQ(caption("messageLine"), "");
     EXPECT_FALSE(state.NoWordList);
 }
 
-TEST_F(SpelWindow, FirstGoRemovesTheTitlePictureForGoodAndShowsTheEmptyGround)
+TEST_F(MainWindowTest, FirstGoRemovesTheTitlePictureForGoodAndShowsTheEmptyGround)
 {
     WriteAnimalsList();
     StartProgram();
 
-    Click("Start");
+    Click("goButton");
 
-    EXPECT_EQ(control("Image2"), nullptr);
+    EXPECT_EQ(control("titlePicture"), nullptr);
     EXPECT_TRUE(state.StagesLoaded);
     EXPECT_TRUE(state.WordInPlay);
     EXPECT_TRUE(ShowsStage(0));
-    EXPECT_EQ(caption("Panel1"), "***");
-    EXPECT_EQ(caption("Panel3"), "GO through 50 words for highscore.");
-    EXPECT_FALSE(button("Start")->isEnabled());
+    EXPECT_EQ(caption("wordPanel"), "***");
+    EXPECT_EQ(caption("messageLine"), "GO through 50 words for highscore.");
+    EXPECT_FALSE(button("goButton")->isEnabled());
     EXPECT_EQ(EnabledLetterCount(), 26);
-    EXPECT_EQ(control("PaintBox1")->toolTip(), "Your status");
+    EXPECT_EQ(control("statusBox")->toolTip(), "Your status");
 }
 
-TEST_F(SpelWindow, ALostWordShowsEveryStageAndTheNextGoEnablesAllLettersAgain)
+TEST_F(MainWindowTest, ALostWordShowsEveryStageAndTheNextGoEnablesAllLettersAgain)
 {
     WriteAnimalsList();
     StartProgram();
-    Click("Start");
+    Click("goButton");
 
     ClickLetters("BFH");
     EXPECT_TRUE(ShowsStage(3));
-    EXPECT_EQ(caption("Panel2"), "Score: 940");
+    EXPECT_EQ(caption("scorePanel"), "Score: 940");
 
     ClickLetters("IJKLNPQ");
     EXPECT_TRUE(ShowsStage(10));
-    EXPECT_EQ(caption("Panel1"), QString::fromStdString(state.LastWord));
-    EXPECT_EQ(caption("Panel2"), "Score: 750");
-    EXPECT_EQ(caption("Guess"), "0/1 guessed");
-    EXPECT_TRUE(button("Start")->isEnabled());
+    EXPECT_EQ(caption("wordPanel"), QString::fromStdString(state.LastWord));
+    EXPECT_EQ(caption("scorePanel"), "Score: 750");
+    EXPECT_EQ(caption("statisticsLabel"), "0/1 guessed");
+    EXPECT_TRUE(button("goButton")->isEnabled());
     EXPECT_EQ(EnabledLetterCount(), 16);
 
     // A letter clicked after the loss changes nothing but redrawing the same.
     ClickLetters("A");
-    EXPECT_EQ(caption("Panel2"), "Score: 750");
+    EXPECT_EQ(caption("scorePanel"), "Score: 750");
     EXPECT_TRUE(letter('A')->isEnabled());
 
-    Click("Start");
+    Click("goButton");
     EXPECT_EQ(EnabledLetterCount(), 26);
-    EXPECT_FALSE(button("Start")->isEnabled());
+    EXPECT_FALSE(button("goButton")->isEnabled());
     EXPECT_TRUE(ShowsStage(0));
-    EXPECT_EQ(caption("Panel1"), "***");
+    EXPECT_EQ(caption("wordPanel"), "***");
 }
 
-TEST_F(SpelWindow, AFailingGoIsReportedAndLeavesGoEnabledWithNoWordBegun)
+TEST_F(MainWindowTest, AFailingGoIsReportedAndLeavesGoEnabledWithNoWordBegun)
 {
     WriteAnimalsList();
     StartProgram();
     std::filesystem::remove(folder.File("animals.hwl"));
 
-    Click("Start");
+    Click("goButton");
 
     EXPECT_EQ(dialogs.errorReports, std::vector<QString>{"File not found."});
-    EXPECT_EQ(caption("Panel3"), "GO through 50 words for highscore.");
-    EXPECT_TRUE(button("Start")->isEnabled());
+    EXPECT_EQ(caption("messageLine"), "GO through 50 words for highscore.");
+    EXPECT_TRUE(button("goButton")->isEnabled());
     EXPECT_EQ(EnabledLetterCount(), 0);
     EXPECT_FALSE(state.WordInPlay);
-    EXPECT_NE(control("Image2"), nullptr) << "the title picture goes only when a word begins";
+    EXPECT_NE(control("titlePicture"), nullptr) << "the title picture goes only when a word begins";
 
     // The program goes on: once the list is back, Go! begins a word.
     WriteAnimalsList();
-    Click("Start");
+    Click("goButton");
     EXPECT_EQ(dialogs.errorReports.size(), 1u);
-    EXPECT_EQ(caption("Panel1"), "***");
+    EXPECT_EQ(caption("wordPanel"), "***");
 }
 
-TEST_F(SpelWindow, ListNamesAreShownAsWindows1252AndPathsKeepTheirBytes)
+TEST_F(MainWindowTest, ListNamesAreShownAsWindows1252AndPathsKeepTheirBytes)
 {
     // "Caf\xe9" is Café in Windows-1252; the folder name is the file system's UTF-8.
     std::filesystem::create_directories(folder.File("W\xc3\xb6rter"));
@@ -248,37 +250,37 @@ TEST_F(SpelWindow, ListNamesAreShownAsWindows1252AndPathsKeepTheirBytes)
     StartProgram();
     dialogs.files.push_back(QString::fromUtf8(folder.File("W\xc3\xb6rter/caf\xc3\xa9.hwl")));
 
-    Click("Help");
+    Click("wordlistButton");
 
     ASSERT_EQ(dialogs.openSettings.size(), 1u);
     EXPECT_EQ(dialogs.openSettings[0].filter, "Hangman Word List (*.hwl)");
     EXPECT_EQ(dialogs.openSettings[0].defaultSuffix, "hwl");
     EXPECT_EQ(dialogs.openSettings[0].initialName, "*.hwl");
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Tarvolin v1.01 - Caf\xc3\xa9"));
-    EXPECT_EQ(caption("Panel3"), QString::fromUtf8("You are playing with the Caf\xc3\xa9 wordlist."));
+    EXPECT_EQ(caption("messageLine"), QString::fromUtf8("You are playing with the Caf\xc3\xa9 wordlist."));
     EXPECT_EQ(folder.Read("Tarvolin.ini").substr(0, folder.File("W\xc3\xb6rter/caf\xc3\xa9.hwl").size()),
               folder.File("W\xc3\xb6rter/caf\xc3\xa9.hwl"));
-    Click("Start");
-    EXPECT_EQ(caption("Panel1"), "***");
+    Click("goButton");
+    EXPECT_EQ(caption("wordPanel"), "***");
 }
 
-TEST_F(SpelStates, EveryStateEnablesExactlyItsButtons)
+TEST_F(MainWindowStates, EveryStateEnablesExactlyItsButtons)
 {
     StartProgram();
     EXPECT_EQ(Buttons(), NoList);
 
     // Wordlist in the no-list state, dialog cancelled: no confirmation asked.
-    Click("Help");
+    Click("wordlistButton");
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(Buttons(), NoListWithButtons);
 
     WriteAnimalsList();
     dialogs.files.push_back(QString::fromStdString(folder.File("animals.hwl")));
-    Click("Help");
+    Click("wordlistButton");
     EXPECT_EQ(Buttons(), Idle);
     EXPECT_EQ(window->windowTitle(), "Tarvolin v1.01 - Animals");
 
-    Click("Start");
+    Click("goButton");
     EXPECT_EQ(Buttons(), (ButtonStates{26, false, true, true}));
     ClickLetters("BF");
     EXPECT_EQ(Buttons(), (ButtonStates{24, false, true, true}));
@@ -286,24 +288,24 @@ TEST_F(SpelStates, EveryStateEnablesExactlyItsButtons)
     ClickLetters("HIJKLNPQ");
     EXPECT_EQ(Buttons(), (ButtonStates{16, true, true, true})) << "word ended";
 
-    Click("Start");
+    Click("goButton");
     EXPECT_EQ(Buttons(), (ButtonStates{26, false, true, true})) << "word open again";
 
     dialogs.answers.push_back(MessageResult::Yes);
-    Click("New");
+    Click("newGameButton");
     EXPECT_EQ(Buttons(), Idle);
-    EXPECT_EQ(caption("Panel1"), "");
+    EXPECT_EQ(caption("wordPanel"), "");
     EXPECT_TRUE(ShowsStage(0));
 
     // A valid list chosen while a word is open starts a new game.
-    Click("Start");
+    Click("goButton");
     dialogs.answers.push_back(MessageResult::Yes);
     dialogs.files.push_back(QString::fromStdString(folder.File("animals.hwl")));
-    Click("Help");
+    Click("wordlistButton");
     EXPECT_EQ(Buttons(), Idle);
 }
 
-TEST_F(SpelWindow, CommandLettersPressTheirButtonsAndNoOtherLetterDoesAnything)
+TEST_F(MainWindowTest, CommandLettersPressTheirButtonsAndNoOtherLetterDoesAnything)
 {
     WriteAnimalsList();
     folder.Write("Tarvolin.HLP", "<html><body><a name=\"Main\"></a>How to play</body></html>");
@@ -312,12 +314,12 @@ TEST_F(SpelWindow, CommandLettersPressTheirButtonsAndNoOtherLetterDoesAnything)
     // Idle: A, plain or with Alt, does nothing at all.
     Type(Qt::Key_A);
     Type(Qt::Key_A, Qt::AltModifier);
-    EXPECT_EQ(caption("Panel1"), "");
-    EXPECT_TRUE(button("Start")->isEnabled());
+    EXPECT_EQ(caption("wordPanel"), "");
+    EXPECT_TRUE(button("goButton")->isEnabled());
 
     Type(Qt::Key_G);
-    EXPECT_EQ(caption("Panel1"), "***");
-    EXPECT_FALSE(button("Start")->isEnabled());
+    EXPECT_EQ(caption("wordPanel"), "***");
+    EXPECT_FALSE(button("goButton")->isEnabled());
 
     // A focused letter button does not take its own letter, but Enter or Space presses it.
     letter('A')->setFocus();
@@ -328,7 +330,7 @@ TEST_F(SpelWindow, CommandLettersPressTheirButtonsAndNoOtherLetterDoesAnything)
     EXPECT_TRUE(letter('A')->isEnabled());
     EXPECT_EQ(state.Score, score);
     Type(Qt::Key_G);
-    EXPECT_EQ(caption("Panel1"), "***") << "Go! is disabled during a word";
+    EXPECT_EQ(caption("wordPanel"), "***") << "Go! is disabled during a word";
     Type(Qt::Key_Return);
     EXPECT_FALSE(letter('A')->isEnabled());
     letter('B')->setFocus();
@@ -356,21 +358,21 @@ TEST_F(SpelWindow, CommandLettersPressTheirButtonsAndNoOtherLetterDoesAnything)
     window->helpViewer()->close();
 }
 
-TEST_F(SpelWindow, CommandLettersWithCtrlDoNothing)
+TEST_F(MainWindowTest, CommandLettersWithCtrlDoNothing)
 {
     WriteAnimalsList();
     folder.Write("Tarvolin.HLP", "<html><body><a name=\"Main\"></a>How to play</body></html>");
     StartProgram();
 
     for (Qt::Key key : {Qt::Key_G, Qt::Key_H, Qt::Key_W, Qt::Key_S, Qt::Key_N}) Type(key, Qt::ControlModifier);
-    EXPECT_EQ(caption("Panel1"), "") << "no word was begun";
+    EXPECT_EQ(caption("wordPanel"), "") << "no word was begun";
     EXPECT_EQ(window->helpViewer(), nullptr);
     EXPECT_TRUE(dialogs.messages.empty()) << "Wordlist and New ask first";
     EXPECT_TRUE(dialogs.openSettings.empty());
     EXPECT_EQ(dialogs.modalRuns, 0) << "the high-score window was not shown";
 }
 
-TEST_F(SpelWindow, CommandLettersDoNothingWhileTheirButtonIsDisabled)
+TEST_F(MainWindowTest, CommandLettersDoNothingWhileTheirButtonIsDisabled)
 {
     StartProgram();
 
@@ -384,12 +386,12 @@ TEST_F(SpelWindow, CommandLettersDoNothingWhileTheirButtonIsDisabled)
     EXPECT_EQ(dialogs.openSettings.size(), 1u);
 }
 
-TEST_F(SpelWindow, EnterPressesTheFocusedButtonOrGoAndNothingWithAModifier)
+TEST_F(MainWindowTest, EnterPressesTheFocusedButtonOrGoAndNothingWithAModifier)
 {
     WriteAnimalsList();
     StartProgram();
-    button("New")->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), button("New"));
+    button("newGameButton")->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), button("newGameButton"));
 
     const struct {
         Qt::Key key;
@@ -407,28 +409,28 @@ TEST_F(SpelWindow, EnterPressesTheFocusedButtonOrGoAndNothingWithAModifier)
         EXPECT_EQ(dialogs.messages.size(), c.presses ? 1u : 0u) << "key " << c.key << " modifiers " << c.modifiers;
         dialogs.answers.clear();
     }
-    EXPECT_EQ(caption("Panel1"), "") << "Enter on New never presses Go!";
+    EXPECT_EQ(caption("wordPanel"), "") << "Enter on New never presses Go!";
 
     // Go! as the default button would take Shift+Enter by itself.
-    button("Start")->setFocus();
+    button("goButton")->setFocus();
     Type(Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(caption("Panel1"), "");
+    EXPECT_EQ(caption("wordPanel"), "");
 
     // With no push button focused, Enter presses Go!.
     QApplication::focusWidget()->clearFocus();
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
     Type(Qt::Key_Return);
-    EXPECT_EQ(caption("Panel1"), "***");
+    EXPECT_EQ(caption("wordPanel"), "***");
 }
 
-TEST_F(SpelWindow, AButtonDisabledByItsOwnPressLeavesTheNextEnterNothingToPress)
+TEST_F(MainWindowTest, AButtonDisabledByItsOwnPressLeavesTheNextEnterNothingToPress)
 {
     WriteAnimalsList();
     StartProgram();
-    ASSERT_EQ(QApplication::focusWidget(), button("Start")) << "the first enabled button in tab order";
+    ASSERT_EQ(QApplication::focusWidget(), button("goButton")) << "the first enabled button in tab order";
 
     Type(Qt::Key_Return);
-    EXPECT_EQ(caption("Panel1"), "***");
+    EXPECT_EQ(caption("wordPanel"), "***");
     EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr) << "no button has the focus";
     Type(Qt::Key_Return);
     EXPECT_EQ(EnabledLetterCount(), 26);
@@ -440,7 +442,7 @@ TEST_F(SpelWindow, AButtonDisabledByItsOwnPressLeavesTheNextEnterNothingToPress)
     EXPECT_EQ(EnabledLetterCount(), 25) << "only A was pressed";
 }
 
-TEST_F(SpelWindow, ComingBackToTheWindowWithNoFocusedButtonLeavesEnterForGo)
+TEST_F(MainWindowTest, ComingBackToTheWindowWithNoFocusedButtonLeavesEnterForGo)
 {
     WriteAnimalsList();
     StartProgram();
@@ -463,11 +465,11 @@ TEST_F(SpelWindow, ComingBackToTheWindowWithNoFocusedButtonLeavesEnterForGo)
     EXPECT_EQ(QApplication::focusWidget(), letter('B'));
 }
 
-TEST_F(SpelWindow, LayoutPlacesEveryControlAsDesigned)
+TEST_F(MainWindowTest, LayoutPlacesEveryControlAsDesigned)
 {
     StartProgram();
 
-    EXPECT_EQ(window->objectName(), "Rizero");
+    EXPECT_EQ(window->objectName(), "MainWindow");
     EXPECT_EQ(window->size(), QSize(317, 251));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     const Qt::WindowFlags flags = window->windowFlags();
@@ -475,7 +477,7 @@ TEST_F(SpelWindow, LayoutPlacesEveryControlAsDesigned)
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window->windowIcon().isNull());
-    EXPECT_TRUE(button("Start")->isDefault());
+    EXPECT_TRUE(button("goButton")->isDefault());
 
     const struct {
         const char* name;
@@ -484,21 +486,21 @@ TEST_F(SpelWindow, LayoutPlacesEveryControlAsDesigned)
         const char* text;
         const char* hint;
     } controls[] = {
-        {"Image1", "QLabel", {0, 0, 317, 251}, "", ""},
-        {"Gauge1", "tarvolin::TGauge", {148, 40, 150, 20}, "", "Statistics"},
-        {"Bevel1", "tarvolin::TBevel", {148, 19, 150, 41}, "", "Statistics"},
-        {"PaintBox1", "tarvolin::TStatusBox", {12, 12, 117, 157}, "", "Your status"},
-        {"Bevel2", "tarvolin::TBevel", {11, 11, 119, 159}, "", "Your status"},
-        {"Image2", "QLabel", {12, 12, 117, 157}, "", ""},
-        {"Panel1", "tarvolin::TPanel", {142, 69, 162, 21}, "", "Click a letter to guess"},
-        {"About", "QPushButton", {12, 224, 50, 21}, "&Help", "Help info"},
-        {"Start", "QPushButton", {256, 224, 50, 21}, "&Go!", "Click here to begin"},
-        {"Guess", "tarvolin::TPanel", {148, 20, 150, 20}, "0/0 guessed", "Statistics"},
-        {"Panel2", "tarvolin::TPanel", {11, 170, 119, 21}, "Score: 1000", ""},
-        {"Help", "QPushButton", {64, 224, 55, 21}, "&Wordlist", "Choose wordlist"},
-        {"Button27", "QPushButton", {121, 224, 50, 21}, "&Scores", "View highscores"},
-        {"Panel3", "tarvolin::TPanel", {11, 197, 295, 21}, "Please choose a wordlist to play.", ""},
-        {"New", "QPushButton", {204, 224, 50, 21}, "&New", "Start a new game"},
+        {"background", "QLabel", {0, 0, 317, 251}, "", ""},
+        {"guessedGauge", "tarvolin::Gauge", {148, 40, 150, 20}, "", "Statistics"},
+        {"statisticsFrame", "tarvolin::Bevel", {148, 19, 150, 41}, "", "Statistics"},
+        {"statusBox", "tarvolin::StatusBox", {12, 12, 117, 157}, "", "Your status"},
+        {"statusFrame", "tarvolin::Bevel", {11, 11, 119, 159}, "", "Your status"},
+        {"titlePicture", "QLabel", {12, 12, 117, 157}, "", ""},
+        {"wordPanel", "tarvolin::Panel", {142, 69, 162, 21}, "", "Click a letter to guess"},
+        {"helpButton", "QPushButton", {12, 224, 50, 21}, "&Help", "Help info"},
+        {"goButton", "QPushButton", {256, 224, 50, 21}, "&Go!", "Click here to begin"},
+        {"statisticsLabel", "tarvolin::Panel", {148, 20, 150, 20}, "0/0 guessed", "Statistics"},
+        {"scorePanel", "tarvolin::Panel", {11, 170, 119, 21}, "Score: 1000", ""},
+        {"wordlistButton", "QPushButton", {64, 224, 55, 21}, "&Wordlist", "Choose wordlist"},
+        {"scoresButton", "QPushButton", {121, 224, 50, 21}, "&Scores", "View highscores"},
+        {"messageLine", "tarvolin::Panel", {11, 197, 295, 21}, "Please choose a wordlist to play.", ""},
+        {"newGameButton", "QPushButton", {204, 224, 50, 21}, "&New", "Start a new game"},
     };
     for (const auto& c : controls) {
         QWidget* widget = control(c.name);
@@ -506,7 +508,7 @@ TEST_F(SpelWindow, LayoutPlacesEveryControlAsDesigned)
         EXPECT_STREQ(widget->metaObject()->className(), c.className) << c.name;
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
         EXPECT_EQ(widget->toolTip(), c.hint) << c.name;
-        if (auto* panel = qobject_cast<TPanel*>(widget)) {
+        if (auto* panel = qobject_cast<Panel*>(widget)) {
             EXPECT_EQ(panel->caption(), c.text) << c.name;
         }
         if (auto* push = qobject_cast<QPushButton*>(widget)) {
@@ -521,9 +523,11 @@ TEST_F(SpelWindow, LayoutPlacesEveryControlAsDesigned)
     }
 
     // Stacking, bottom to top.
-    QStringList expectedStack{"Image1", "Gauge1", "Bevel1", "PaintBox1", "Bevel2", "Image2"};
+    QStringList expectedStack{"background", "guessedGauge", "statisticsFrame",
+                              "statusBox", "statusFrame", "titlePicture"};
     for (char c = 'A'; c <= 'Z'; ++c) expectedStack << LetterButtonName(c);
-    expectedStack << QStringList{"Panel1", "About", "Start", "Guess", "Panel2", "Help", "Button27", "Panel3", "New"};
+    expectedStack << QStringList{"wordPanel", "helpButton", "goButton", "statisticsLabel", "scorePanel",
+                                 "wordlistButton", "scoresButton", "messageLine", "newGameButton"};
     QStringList stack;
     for (QObject* child : window->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
@@ -534,7 +538,7 @@ TEST_F(SpelWindow, LayoutPlacesEveryControlAsDesigned)
     // Tab order among the controls that take focus.
     QStringList expectedTabs;
     for (char c = 'A'; c <= 'Z'; ++c) expectedTabs << LetterButtonName(c);
-    expectedTabs << QStringList{"Start", "About", "Help", "Button27", "New"};
+    expectedTabs << QStringList{"goButton", "helpButton", "wordlistButton", "scoresButton", "newGameButton"};
     QStringList tabs;
     for (QWidget* w = window->nextInFocusChain(); w != window.get(); w = w->nextInFocusChain())
         if (w->window() == window.get() && (w->focusPolicy() & Qt::TabFocus)) tabs << w->objectName();
@@ -544,10 +548,10 @@ TEST_F(SpelWindow, LayoutPlacesEveryControlAsDesigned)
     const QFontInfo buttonFont(letter('W')->font());
     EXPECT_EQ(buttonFont.pixelSize(), 11);
     EXPECT_FALSE(buttonFont.fixedPitch());
-    const QFontInfo wordFont(control("Panel1")->font());
+    const QFontInfo wordFont(control("wordPanel")->font());
     EXPECT_EQ(wordFont.pixelSize(), 12);
     EXPECT_TRUE(wordFont.fixedPitch());
-    EXPECT_EQ(control("Panel1")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(control("wordPanel")->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 }  // namespace
