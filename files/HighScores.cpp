@@ -5,6 +5,7 @@
 #include "files/FileSystem.h"
 #include "files/FolderLock.h"
 #include "files/IntegerText.h"
+#include "files/LineEnd.h"
 #include "files/TextFile.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ std::string CleanPlayerName(const std::string& name)
     cleaned.reserve(std::min(name.size(), DefaultLineLimit));
     for (char c : name) {
         // Each of these would end a line in the file and shift every later cell.
-        if (c != '\r' && c != '\n' && c != '\x1a') cleaned += c;
+        if (c != CarriageReturn && c != LineFeed && c != '\x1a') cleaned += c;
     }
     // The high-score window tells its own save from another game's by the cells it reads back.
     cleaned.resize(std::min(cleaned.size(), DefaultLineLimit));

@@ -138,11 +138,4 @@ void LineReader::PassLineEnd()
     if (position_ < textEnd_ && buffer_[position_] == LineFeed) ++position_;
 }
 
-std::string FormatLines(const std::vector<std::string>& lines)
-{
-    std::string bytes;
-    for (const auto& line : lines) AppendLine(bytes, line);
-    return bytes;
-}
-
 }  // namespace tarvolin

@@ -67,7 +67,4 @@ private:
     bool ended_ = false;
 };
 
-// The bytes of a text file holding exactly these lines, each ended by CR LF.
-std::string FormatLines(const std::vector<std::string>& lines);
-
 }  // namespace tarvolin

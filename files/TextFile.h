@@ -27,8 +27,6 @@ public:
     std::string ReadLine(std::size_t limit = DefaultLineLimit) { return lines_->ReadLine(limit); }
     // The file's lines, for the parsers that read from any byte source.
     LineReader& Lines() { return *lines_; }
-    void SkipLine() { lines_->SkipLine(); }
-    void SkipLines(std::uint64_t count) { lines_->SkipLines(count); }
     // Closes now and reports a failure to close; the destructor then does nothing.
     void Close();
 

@@ -1,6 +1,7 @@
 // The game's modal message box and the general error report box.
 #include "windows/MessageBox.h"
 
+#include "windows/EnterKey.h"
 #include "windows/Translation.h"
 #include "windows/WindowLook.h"
 
@@ -170,7 +171,7 @@ void MessageBox::reject()
 
 void MessageBox::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers modifiers = HeldModifiers(*event);
     if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
         press(buttons_ == MessageButtons::YesNo ? MessageResult::No : MessageResult::Ok);
         return;

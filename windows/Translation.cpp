@@ -2,6 +2,7 @@
 #include "windows/Translation.h"
 
 #include "files/Errors.h"
+#include "files/Placeholders.h"
 #include "windows/TextCodec.h"
 
 #include <QLibraryInfo>
@@ -14,24 +15,6 @@
 namespace tarvolin {
 
 namespace {
-
-// Each %1..%9 replaced by its argument in one pass, so that an argument holding "%2" stays
-// as it is; the same rule as the English form of a text.
-QString Fill(const QString& wording, const QVector<QString>& arguments)
-{
-    QString text;
-    for (qsizetype i = 0; i < wording.size(); ++i) {
-        const char16_t next = i + 1 < wording.size() ? wording[i + 1].unicode() : u'\0';
-        const qsizetype index = static_cast<qsizetype>(next) - u'1';
-        if (wording[i] == u'%' && next >= u'1' && next <= u'9' && index < arguments.size()) {
-            text += arguments[index];
-            ++i;
-        } else {
-            text += wording[i];
-        }
-    }
-    return text;
-}
 
 QString loadedLanguage;
 std::vector<std::unique_ptr<QTranslator>> installed;
@@ -76,7 +59,7 @@ QString Translated(const PlayerText& text)
     if (!text.wording()) return ToDisplay(text.bytes());
     QVector<QString> arguments;
     for (const PlayerText& argument : text.arguments()) arguments.append(Translated(argument));
-    return Fill(TranslationGroup::tr(text.wording()), arguments);
+    return FillPlaceholders(TranslationGroup::tr(text.wording()), arguments);
 }
 
 QString TranslatedErrorReport(const PlayerText& error)

@@ -112,8 +112,8 @@ int main(int argc, char* argv[])
         std::string count;
         {
             TextFileReader reader(list);
-            reader.SkipLine();
-            reader.SkipLine();
+            reader.Lines().SkipLine();
+            reader.Lines().SkipLine();
             count = reader.ReadLine();
         }
         WriteTextFile(folder.File(SettingsFileName), {list, count, "*** DO NOT EDIT ***"});

@@ -9,6 +9,7 @@
 #include "FaultySystemCalls.h"
 #include "FifoAndSocket.h"
 #include "TempFolder.h"
+#include "FormattedLines.h"
 
 #include <gtest/gtest.h>
 

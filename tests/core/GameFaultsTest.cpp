@@ -10,6 +10,7 @@
 #include "FaultySystemCalls.h"
 #include "RecordingWindow.h"
 #include "TempFolder.h"
+#include "FormattedLines.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "game/Random.h"
 #include "ErrorReportText.h"
 #include "TempFolder.h"
+#include "FormattedLines.h"
 
 #include <gtest/gtest.h>
 

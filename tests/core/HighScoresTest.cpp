@@ -6,6 +6,7 @@
 #include "game/Events.h"
 #include "RecordingWindow.h"
 #include "TempFolder.h"
+#include "FormattedLines.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "game/Word.h"
 #include "RecordingWindow.h"
 #include "TempFolder.h"
+#include "FormattedLines.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "files/SystemCalls.h"
 #include "tests/core/FaultySystemCalls.h"
 #include "tests/core/TempFolder.h"
+#include "tests/core/FormattedLines.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
