@@ -2,6 +2,7 @@
 // settings and high-score files have a home, and the sample lists copied into it.
 #pragma once
 
+#include "files/LineEnd.h"
 #include "files/LineReader.h"
 #include "files/WordList.h"
 #include "game/GameState.h"
@@ -19,7 +20,7 @@ namespace tarvolin {
 // A sample list larger than that is not copied, nor is one that grows past it, so that a
 // file that never ends cannot fill the player's disk.
 inline constexpr std::uint64_t LargestSampleList = [] {
-    constexpr std::uint64_t lineEnd = std::string_view("\r\n").size();
+    constexpr std::uint64_t lineEnd = LineEnd.size();
     constexpr std::uint64_t headerLines = FirstWordLine - 1;
     constexpr std::uint64_t mostWords = std::numeric_limits<std::int32_t>::max();
     return headerLines * (DefaultLineLimit + lineEnd) + mostWords * (MaxWordLength + lineEnd);
