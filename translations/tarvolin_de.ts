@@ -74,7 +74,7 @@
     <message>
         <source>&amp;Scores</source>
         <translatorcomment>button 50 px; the key stays S</translatorcomment>
-        <translation>Be&amp;ste</translation>
+        <translation>Be&amp;sten</translation>
     </message>
     <message>
         <source>View highscores</source>
@@ -89,7 +89,7 @@
     <message>
         <source>Start a new game</source>
         <translatorcomment>hint; spoken with &quot;, shortcut N&quot;</translatorcomment>
-        <translation>Ein neues Spiel beginnen</translation>
+        <translation>Neues Spiel beginnen</translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,7 @@
     <message>
         <source>You went through 50 words! Last word was: %1.</source>
         <translatorcomment>box: Information, OK; %1 the last word</translatorcomment>
-        <translation>Du hast 50 Wörter geschafft! Das letzte Wort war: %1.</translation>
+        <translation>Du hast 50 Wörter gespielt! Das letzte Wort war: %1.</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
@@ -164,7 +164,7 @@
     <message>
         <source>The word count %1 is below zero</source>
         <translatorcomment>error text; the general error report adds the full stop; %1 the count as written in the settings file</translatorcomment>
-        <translation>Die Wortzahl %1 ist kleiner als null</translation>
+        <translation>Die Anzahl der Wörter (%1) ist kleiner als null</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -254,7 +254,7 @@
     <message>
         <source>Tarvolin HighScores - %1</source>
         <translatorcomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</translatorcomment>
-        <translation>Tarvolin Bestenliste - %1</translation>
+        <translation>Tarvolin-Bestenliste – %1</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -394,12 +394,12 @@
     <message>
         <source> Press Enter for the next word.</source>
         <translatorcomment>spoken; begins with a space; the key&apos;s name as printed on the keyboards of each language</translatorcomment>
-        <translation> Drücke Enter für das nächste Wort.</translation>
+        <translation> Drücke die Eingabetaste für das nächste Wort.</translation>
     </message>
     <message>
         <source>: the word is lost. </source>
         <translatorcomment>spoken after &quot;%1 of %2 misses&quot;; ends in a space</translatorcomment>
-        <translation>: das Wort ist verloren. </translation>
+        <translation>: Das Wort ist verloren. </translation>
     </message>
     <message>
         <source>You guessed the word! </source>
