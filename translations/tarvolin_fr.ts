@@ -34,7 +34,7 @@
     <message>
         <source>Tarvolin title</source>
         <translatorcomment>accessible name of the title picture</translatorcomment>
-        <translation>Titre de Tarvolin</translation>
+        <translation>Logo de Tarvolin</translation>
     </message>
     <message>
         <source>Click a letter to guess</source>
@@ -112,7 +112,7 @@
     <message>
         <source>GO through 50 words for highscore.</source>
         <translatorcomment>message line, 295 px; the English capital GO echoes the Go! button and is not copied</translatorcomment>
-        <translation>Jouez 50 mots pour les meilleurs scores.</translation>
+        <translation>Jouez 50 mots pour entrer dans les meilleurs scores.</translation>
     </message>
     <message>
         <source>You are playing with the %1 wordlist.</source>
@@ -204,7 +204,7 @@
     <message>
         <source>Another game is saving in this folder; please try again</source>
         <translatorcomment>error text of a save that waited for another running game in the same folder; the report adds the full stop</translatorcomment>
-        <translation>Une autre partie enregistre dans ce dossier&#xa0;; veuillez réessayer</translation>
+        <translation>Une autre partie est en cours d&apos;enregistrement dans ce dossier&#xa0;; veuillez réessayer</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -254,7 +254,7 @@
     <message>
         <source>Tarvolin HighScores - %1</source>
         <translatorcomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</translatorcomment>
-        <translation>Tarvolin Meilleurs scores - %1</translation>
+        <translation>Scores de Tarvolin - %1</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -384,12 +384,12 @@
     <message>
         <source>%1 is in the word. </source>
         <translatorcomment>spoken; %1 the letter; ends in a space, as the next part is joined to it</translatorcomment>
-        <translation>%1 est dans le mot. </translation>
+        <translation>La lettre %1 est dans le mot. </translation>
     </message>
     <message>
         <source>%1 is not in the word. </source>
         <translatorcomment>spoken; ends in a space</translatorcomment>
-        <translation>%1 n&apos;est pas dans le mot. </translation>
+        <translation>La lettre %1 n&apos;est pas dans le mot. </translation>
     </message>
     <message>
         <source> Press Enter for the next word.</source>
@@ -414,7 +414,7 @@
     <message>
         <source>Your score of %1 takes place %2 in the high scores.</source>
         <translatorcomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1..10</translatorcomment>
-        <translation>Votre score de %1 prend la place %2 des meilleurs scores.</translation>
+        <translation>Avec %1 points, vous arrivez en position %2 des meilleurs scores.</translation>
     </message>
     <message>
         <source>The high-score table is empty.</source>
