@@ -54,7 +54,7 @@
     <message>
         <source>&amp;Go!</source>
         <translatorcomment>button 50 px; the key stays G</translatorcomment>
-        <translation>Jugar(&amp;G)</translation>
+        <translation>Jugar (&amp;G)</translation>
     </message>
     <message>
         <source>Click here to begin</source>
@@ -64,7 +64,7 @@
     <message>
         <source>&amp;Wordlist</source>
         <translatorcomment>button 55 px; the key stays W</translatorcomment>
-        <translation>Lista(&amp;W)</translation>
+        <translation>Lista (&amp;W)</translation>
     </message>
     <message>
         <source>Choose wordlist</source>
@@ -254,7 +254,7 @@
     <message>
         <source>Tarvolin HighScores - %1</source>
         <translatorcomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</translatorcomment>
-        <translation>Tarvolin Récords - %1</translation>
+        <translation>Récords de Tarvolin - %1</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -319,7 +319,7 @@
     <message>
         <source>in the word</source>
         <translatorcomment>spoken state of a letter button</translatorcomment>
-        <translation>en la palabra</translation>
+        <translation>está en la palabra</translation>
     </message>
     <message>
         <source>not in the word</source>
@@ -399,7 +399,7 @@
     <message>
         <source>: the word is lost. </source>
         <translatorcomment>spoken after &quot;%1 of %2 misses&quot;; ends in a space</translatorcomment>
-        <translation>: la palabra está perdida. </translation>
+        <translation>: has perdido la palabra. </translation>
     </message>
     <message>
         <source>You guessed the word! </source>
@@ -429,12 +429,12 @@
     <message>
         <source>%1 in the word</source>
         <translatorcomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</translatorcomment>
-        <translation>%1 en la palabra</translation>
+        <translation>la %1 está</translation>
     </message>
     <message>
         <source>%1 not in the word</source>
         <translatorcomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</translatorcomment>
-        <translation>%1 no está en la palabra</translation>
+        <translation>la %1 no está</translation>
     </message>
     <message>
         <source>Usage: tarvolin [--help | --version]</source>

@@ -56,7 +56,7 @@ TEST_F(TranslationTest, EachLocaleGivesItsLanguagesTextsAndEnglishStaysAsItWas)
          "Willst du wirklich ein neues Spiel beginnen?", "Datei nicht gefunden.", "Punkte"},
         {"French", {{"LC_ALL", "fr_FR.UTF-8"}}, "Jouer (&G)", "Veuillez choisir une liste de mots pour jouer.",
          "Voulez-vous vraiment commencer une nouvelle partie\u00A0?", "Fichier introuvable.", "Score"},
-        {"Spanish by LANGUAGE over English", {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "es"}}, "Jugar(&G)",
+        {"Spanish by LANGUAGE over English", {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "es"}}, "Jugar (&G)",
          "Elige una lista de palabras para jugar.", "¿Seguro que quieres empezar una nueva partida?",
          "Archivo no encontrado.", "Puntos"},
         {"Italian by LC_MESSAGES", {{"LC_MESSAGES", "it_IT.UTF-8"}}, "&Gioca!", "Scegli una lista di parole per giocare.",
