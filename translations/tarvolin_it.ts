@@ -159,7 +159,7 @@
     <message>
         <source>%1 ...You did not get a highscore</source>
         <translatorcomment>box: Information, OK; %1 is &quot;Score: %1&quot; above; no final full stop, as in English</translatorcomment>
-        <translation>%1 ...Non sei entrato in classifica</translation>
+        <translation>%1 ...Nessun posto in classifica</translation>
     </message>
     <message>
         <source>The word count %1 is below zero</source>
@@ -219,7 +219,7 @@
     <message>
         <source>Information</source>
         <translatorcomment>box caption</translatorcomment>
-        <translation>Informazione</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -254,7 +254,7 @@
     <message>
         <source>Tarvolin HighScores - %1</source>
         <translatorcomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</translatorcomment>
-        <translation>Tarvolin Classifica - %1</translation>
+        <translation>Classifica di Tarvolin - %1</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -414,7 +414,7 @@
     <message>
         <source>Your score of %1 takes place %2 in the high scores.</source>
         <translatorcomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1..10</translatorcomment>
-        <translation>Il tuo punteggio di %1 occupa il posto %2 in classifica.</translation>
+        <translation>Con %1 punti sei al posto %2 della classifica.</translation>
     </message>
     <message>
         <source>The high-score table is empty.</source>
@@ -485,7 +485,7 @@ liste di parole di esempio.</translation>
     <message>
         <source>tarvolin: this game needs a graphical display, and none could be opened</source>
         <translatorcomment>standard error; the program name before the colon stays</translatorcomment>
-        <translation>tarvolin: il gioco richiede uno schermo grafico, ma non se ne è aperto nessuno</translation>
+        <translation>tarvolin: il gioco richiede uno schermo grafico, ma non è stato possibile aprirne nessuno</translation>
     </message>
 </context>
 </TS>
