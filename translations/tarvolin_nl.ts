@@ -199,12 +199,12 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translatorcomment>conversion error text; %1 the text that failed (bytes from a file)</translatorcomment>
-        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+        <translation>‘%1’ is geen geldig geheel getal</translation>
     </message>
     <message>
         <source>Another game is saving in this folder; please try again</source>
         <translatorcomment>error text of a save that waited for another running game in the same folder; the report adds the full stop</translatorcomment>
-        <translation>Een ander spel slaat op in deze map; probeer het opnieuw</translation>
+        <translation>Een ander spel is in deze map aan het opslaan; probeer het opnieuw</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -254,7 +254,7 @@
     <message>
         <source>Tarvolin HighScores - %1</source>
         <translatorcomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</translatorcomment>
-        <translation>Tarvolin Highscores - %1</translation>
+        <translation>Tarvolin-highscores - %1</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -374,12 +374,12 @@
     <message>
         <source>New word of %1 letter.</source>
         <translatorcomment>spoken after Go!, singular</translatorcomment>
-        <translation>Nieuw woord van %1 letter.</translation>
+        <translation>Nieuw woord met %1 letter.</translation>
     </message>
     <message>
         <source>New word of %1 letters.</source>
         <translatorcomment>spoken after Go!, plural</translatorcomment>
-        <translation>Nieuw woord van %1 letters.</translation>
+        <translation>Nieuw woord met %1 letters.</translation>
     </message>
     <message>
         <source>%1 is in the word. </source>
@@ -485,7 +485,7 @@ meegeleverde woordenlijsten daarin kopieert.</translation>
     <message>
         <source>tarvolin: this game needs a graphical display, and none could be opened</source>
         <translatorcomment>standard error; the program name before the colon stays</translatorcomment>
-        <translation>tarvolin: dit spel vraagt een grafisch scherm en er kon er geen worden geopend</translation>
+        <translation>tarvolin: dit spel heeft een grafisch scherm nodig, maar er kon er geen worden geopend</translation>
     </message>
 </context>
 </TS>
