@@ -485,7 +485,7 @@ liste di parole di esempio.</translation>
     <message>
         <source>tarvolin: this game needs a graphical display, and none could be opened</source>
         <translatorcomment>standard error; the program name before the colon stays</translatorcomment>
-        <translation>tarvolin: il gioco richiede uno schermo grafico, ma non è stato possibile aprirne nessuno</translation>
+        <translation>tarvolin: serve uno schermo grafico, ma non è stato possibile aprirne nessuno</translation>
     </message>
 </context>
 </TS>

@@ -485,7 +485,7 @@ meegeleverde woordenlijsten daarin kopieert.</translation>
     <message>
         <source>tarvolin: this game needs a graphical display, and none could be opened</source>
         <translatorcomment>standard error; the program name before the colon stays</translatorcomment>
-        <translation>tarvolin: dit spel heeft een grafisch scherm nodig, maar er kon er geen worden geopend</translation>
+        <translation>tarvolin: dit spel heeft een grafisch scherm nodig, maar kon er geen openen</translation>
     </message>
 </context>
 </TS>
