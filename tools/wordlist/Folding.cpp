@@ -58,33 +58,33 @@ bool IsCapital(char32_t c)
     return (c % 2 == 1) == oddPairs;
 }
 
-// How the languages write their letters, where that differs from the plain folding.
-// Every other letter folds as plainly: German Ä, Ö, Ü and ß as AE, OE, UE and SS,
-// Danish and Norwegian Æ as AE, French Œ as OE, Polish ą ć ę ł ń ó ś ź ż as
-// A C E L N O S Z Z, and every other accent dropped.
+// How the languages write their letters, where that differs from the plain table.
+// Every other letter folds as the table says: German Ä, Ö, Ü and ß as AE, OE, UE and
+// SS, Danish and Norwegian Æ as AE, French Œ as OE, Polish ą ć ę ł ń ó ś ź ż as
+// A C E L N O S Z Z, and any other accent dropped.
 constexpr Spelling DanishNorwegian[] = {{0xD8, "OE"}, {0xC5, "AA"}};  // Ø, Å
 // Crosswords count these as letters of their own, which A to Z cannot write.
 constexpr Spelling Spanish[] = {{0xD1, ""}};                          // Ñ
 constexpr Spelling Swedish[] = {{0xC5, ""}, {0xC4, ""}, {0xD6, ""}};  // Å, Ä, Ö
-constexpr Spelling Trema[] = {{0xC4, "A"}, {0xD6, "O"}, {0xDC, "U"}};
+constexpr Spelling Trema[] = {{0xC4, "A"}, {0xD6, "O"}, {0xDC, "U"}};  // Ä, Ö, Ü
 
 constexpr Folding Plain{};
 
 // Sorted by code, as FoldingCodes lists them.
 constexpr Folding Languages[] = {
-    {"ca", "Catalan", {}, true, true},
-    {"da", "Danish", DanishNorwegian},
-    {"de", "German", {}},
-    {"es", "Spanish", Spanish, true},
-    {"fr", "French", {}, true},
-    {"id", "Indonesian", {}},
-    {"it", "Italian", {}, true},
-    {"nb", "Norwegian", DanishNorwegian},
-    {"nl", "Dutch", {}, true},
-    {"no", "Norwegian", DanishNorwegian},
-    {"pl", "Polish", {}},
-    {"pt", "Portuguese", {}, true},
-    {"sv", "Swedish", Swedish},
+    {.code = "ca", .name = "Catalan", .trema = true, .dottedL = true},
+    {.code = "da", .name = "Danish", .spellings = DanishNorwegian},
+    {.code = "de", .name = "German"},
+    {.code = "es", .name = "Spanish", .spellings = Spanish, .trema = true},
+    {.code = "fr", .name = "French", .trema = true},
+    {.code = "id", .name = "Indonesian"},
+    {.code = "it", .name = "Italian", .trema = true},
+    {.code = "nb", .name = "Norwegian", .spellings = DanishNorwegian},
+    {.code = "nl", .name = "Dutch", .trema = true},
+    {.code = "no", .name = "Norwegian", .spellings = DanishNorwegian},
+    {.code = "pl", .name = "Polish"},
+    {.code = "pt", .name = "Portuguese", .trema = true},
+    {.code = "sv", .name = "Swedish", .spellings = Swedish},
 };
 
 constexpr char32_t MiddleDot = 0xB7;

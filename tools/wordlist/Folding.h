@@ -17,9 +17,9 @@ struct Spelling {
 // How a language writes its words with A to Z: its own spellings first, then the
 // plain folding for every other letter.
 struct Folding {
-    std::string_view code;  // as --fold=LANG names it; empty for the plain folding
-    std::string_view name;  // in English, for the reports
-    std::span<const Spelling> spellings;
+    std::string_view code = {};  // as --fold=LANG names it; empty for the plain folding
+    std::string_view name = {};  // in English, for the reports
+    std::span<const Spelling> spellings = {};
     // Ä, Ö and Ü as A, O and U: the two dots only tell that a vowel is sounded apart,
     // as in Spanish pingüino and Dutch coördinatie.
     bool trema = false;
