@@ -233,7 +233,7 @@ int main(int argc, char* argv[])
     bool force = false;
     MakeOptions options;
     bool reportRepeats = false;
-    bool madeOption = false;
+    bool madeOption = false;  // a making option other than --fold, which sets options.fold
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -253,12 +253,10 @@ int main(int argc, char* argv[])
             force = true;
         } else if (argument == "--fold") {
             options.fold = &PlainFolding();
-            madeOption = true;
         } else if (argument.starts_with(FoldLanguage)) {
             const std::string code = argument.substr(FoldLanguage.size());
             options.fold = FoldingOf(code);
             if (!options.fold) return Fail("--fold knows no language '" + code + "'; give one of " + FoldingCodes());
-            madeOption = true;
         } else if (argument == "--report-repeats") {
             reportRepeats = madeOption = true;
         } else if (argument == "--skip-names") {
@@ -280,7 +278,7 @@ int main(int argc, char* argv[])
     if (check) {
         if (positional.empty()) return Fail("--check needs at least one list");
         if (!output.empty() || force) return Fail("--check takes neither -o nor --force");
-        if (madeOption) return Fail("--check takes none of --fold, --min-length, --report-repeats and --skip-names");
+        if (madeOption || options.fold) return Fail("--check takes none of --fold, --min-length, --report-repeats and --skip-names");
         return Check(positional);
     }
     if (positional.size() < 2) return Fail("give a name and at least one word file");
