@@ -32,7 +32,7 @@ foreach(entry IN LISTS TARVOLIN_SAMPLE_LISTS)
     if(fields GREATER 2)
         list(GET parts 2 options)
     endif()
-    # The language is the name's last part after a dot, without its country.
+    # The language is what follows the name's last dot, without its country.
     if(stem MATCHES "\\.([a-z]+)(_[A-Z]+)?$")
         list(APPEND options --fold=${CMAKE_MATCH_1})
     endif()
