@@ -1,8 +1,10 @@
 # The sample word lists, made by tarvolin-wordlist from the plain word files in
 # wordlists/ into <build>/wordlists/, where `make run`, the tests and install take them.
-# A list in another language is named for it (animals.de) and written in A to Z as its
-# players write crosswords (--fold: Ä as AE, É as E); the launcher gives a player the English
-# lists and those in their language.
+# A list in another language is named for it (animals.de, or animals.pt_BR for a language
+# of one country) and written in A to Z as its players write crosswords: the maker's
+# --fold=LANG with the language its name gives (German Ä as AE, Spanish words with Ñ left
+# out); the launcher gives a player the English lists and those in their language. The
+# third field holds any other options of the maker.
 set(TARVOLIN_SAMPLE_LISTS
     "animals|Animals"
     "countries|Countries"
@@ -13,11 +15,11 @@ set(TARVOLIN_SAMPLE_LISTS
     "kitchen|Kitchen Things"
     "sports|Sports"
     "weather|Weather and Nature"
-    "animals.de|Tiere|--fold"
-    "animals.fr|Animaux|--fold"
-    "animals.es|Animales|--fold"
-    "animals.it|Animali|--fold"
-    "animals.nl|Dieren|--fold")
+    "animals.de|Tiere"
+    "animals.fr|Animaux"
+    "animals.es|Animales"
+    "animals.it|Animali"
+    "animals.nl|Dieren")
 
 set(TARVOLIN_SAMPLE_LIST_FOLDER ${CMAKE_BINARY_DIR}/wordlists)
 set(TARVOLIN_SAMPLE_LIST_FILES)
@@ -29,6 +31,10 @@ foreach(entry IN LISTS TARVOLIN_SAMPLE_LISTS)
     list(LENGTH parts fields)
     if(fields GREATER 2)
         list(GET parts 2 options)
+    endif()
+    # The language is what follows the name's last dot, without its country.
+    if(stem MATCHES "\\.([a-z]+)(_[A-Z]+)?$")
+        list(APPEND options --fold=${CMAKE_MATCH_1})
     endif()
     set(list_file ${TARVOLIN_SAMPLE_LIST_FOLDER}/${stem}.hwl)
     add_custom_command(OUTPUT ${list_file}

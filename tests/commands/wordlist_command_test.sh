@@ -88,7 +88,7 @@ expect 2 "--min-length without a number" "$tool" Pets "$work/pets.txt" -o "$work
 contains "$work/err" "--min-length needs a number of letters" "the error names the option"
 expect 0 "--min-length 18, the longest word, is accepted" "$tool" Long "$work/long.txt" -o "$work/long.hwl" --min-length 18
 printf 'Long\r\nHWL\r\n1\r\nABCDEFGHIJKLMNOPQR\r\n' | cmp -s - "$work/long.hwl" || { echo "FAIL: --min-length 18 did not keep the 18-letter word"; failures=$((failures + 1)); }
-for making in --fold --skip-names "--min-length 3" --report-repeats; do
+for making in --fold --fold=de --skip-names "--min-length 3" --report-repeats; do
     # $making is split on purpose: an option and its number.
     expect 2 "--check takes no making option: $making" "$tool" --check $making "$work/pets.hwl"
     contains "$work/err" "--check takes none of" "the refusal of $making names the making options"
@@ -100,6 +100,24 @@ expect 0 "the options together" "$tool" Mixed "$work/mixed.txt" -o "$work/mixed.
 contains "$work/err" "mixed.txt:5: skipped 'Paris': starts with a capital letter, as names do" "a name is skipped"
 contains "$work/out" "2 words, 3 skipped" "the summary counts the folded words"
 printf 'Mixed\r\nHWL\r\n2\r\nMUELLER\r\nSTRASSE\r\n' | cmp -s - "$work/mixed.hwl" || { echo "FAIL: the folded list differs"; failures=$((failures + 1)); }
+
+# Each language folds as its crosswords do: German writes Ä as AE, Spanish skips a word with Ñ.
+printf 'B\303\244r\nara\303\261a\nb\303\272ho\n' >"$work/animals.txt"
+expect 0 "--fold=de" "$tool" Tiere "$work/animals.txt" -o "$work/de.hwl" --fold=de
+printf 'Tiere\r\nHWL\r\n3\r\nBAER\r\nARANA\r\nBUHO\r\n' | cmp -s - "$work/de.hwl" || { echo "FAIL: the German list differs"; failures=$((failures + 1)); }
+expect 0 "--fold=es" "$tool" Animales "$work/animals.txt" -o "$work/es.hwl" --fold=es
+contains "$work/err" "$(printf "animals.txt:2: skipped 'ara\303\261a': holds \303\221, a letter of its own in Spanish")" "a letter of its own is reported"
+contains "$work/out" "2 words, 1 skipped" "the summary counts a word skipped for a letter of its own"
+printf 'Animales\r\nHWL\r\n2\r\nBAR\r\nBUHO\r\n' | cmp -s - "$work/es.hwl" || { echo "FAIL: the Spanish list differs"; failures=$((failures + 1)); }
+expect 2 "--fold= without a language" "$tool" Pets "$work/pets.txt" -o "$work/new.hwl" --fold=
+expect 2 "--fold=xx, a language the maker lacks" "$tool" Pets "$work/pets.txt" -o "$work/new.hwl" --fold=xx
+contains "$work/err" "tarvolin-wordlist: --fold knows no language 'xx'; give one of ca, da, de" "the refusal names the languages"
+[ ! -e "$work/new.hwl" ] || { echo "FAIL: an unknown language wrote a list"; failures=$((failures + 1)); }
+# The manual page's folding table has a row for each language the maker knows, and no other.
+known=$(sed -n "s/.*give one of //p" "$work/err" | tr -d ',' | tr ' ' '\n')
+page=$(dirname "$0")/../../packaging/tarvolin-wordlist.6
+rows=$(sed -n '/^\.SH FOLDING BY LANGUAGE/,/^\.TE/p' "$page" | sed -n 's/^\([a-z][a-z]*\)@.*/\1/p')
+[ -n "$known" ] && [ "$rows" = "$known" ] || { echo "FAIL: the manual page's folding table has rows for '$rows', the maker knows '$known'"; failures=$((failures + 1)); }
 
 printf 'Pets\r\nHWL\r\n2\r\ncat\r\nCAT\r\n' >"$work/warn.hwl"
 expect 0 "warnings alone pass" "$tool" --check "$work/warn.hwl"

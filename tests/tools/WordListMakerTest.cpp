@@ -103,6 +103,14 @@ TEST(MakeWordList, EachFileHasItsOwnEncodingAndRepeatsAcrossFilesAreNamed)
     EXPECT_EQ(made.skipped[1].file, "b.txt");
 }
 
+// The word folding gives, or nothing when it skips the word.
+std::optional<std::string> FoldedWord(std::string_view word, bool utf8, const Folding& folding = PlainFolding())
+{
+    std::string folded;
+    if (!FoldWord(word, utf8, folding, folded).written) return std::nullopt;
+    return folded;
+}
+
 // Each case is written in UTF-8 and checked in Windows-1252 too wherever the code page has
 // its characters, since a plain file may come in either.
 TEST(FoldedWord, WritesLettersWithDiacriticsAndLigaturesWithAToZFromEitherEncoding)
@@ -151,6 +159,72 @@ TEST(FoldedWord, WritesLettersWithDiacriticsAndLigaturesWithAToZFromEitherEncodi
     }
     EXPECT_EQ(FoldedWord("caf\xC3", true), std::nullopt);  // UTF-8 cut short is no letter
     EXPECT_EQ(FoldedWord("\x8A\x9A\x8C\x9C\x8E\x9E\x9F", false), "SSOEOEZZY");  // the code page's own 0x80..0x9F letters
+}
+
+// A language's cases (UTF-8) give the folded word, or the letter of its own that skips it;
+// each is checked in Windows-1252 too wherever the code page has its characters.
+TEST(FoldWord, EachLanguageWritesItsLettersAsItsCrosswordsDo)
+{
+    struct LanguageCase {
+        const char* language;
+        const char* word;
+        std::string folded;     // empty when the word is skipped
+        char32_t ownLetter = 0;  // the letter that skips it, 0 for a character folding cannot write
+    };
+    const std::vector<LanguageCase> cases = {
+        {"de", "B\u00E4r", "BAER"},
+        {"de", "m\u00F6wet\u00FCmmler", "MOEWETUEMMLER"},
+        {"de", "\u00D6lk\u00E4fer\u00DCbelSchmei\u00DF", "OELKAEFERUEBELSCHMEISS"},
+        {"da", "\u00C6ble\u00D8rn\u00C5l", "AEBLEOERNAAL"},
+        {"da", "bl\u00E5b\u00E6rbj\u00F8rn", "BLAABAERBJOERN"},
+        {"nb", "bl\u00E5hval\u00F8rret", "BLAAHVALOERRET"},
+        {"no", "\u00C5L\u00D8RRET", "AALOERRET"},
+        {"ca", "col\u00B7lecci\u00F3", "COLLECCIO"},
+        {"ca", "COL\u00B7LECCI\u00D3", "COLLECCIO"},
+        {"ca", "co\u0140lecci\u00F3", "COLLECCIO"},  // the l with its dot in one character
+        {"ca", "ping\u00FC\u00ED", "PINGUI"},
+        {"ca", "l\u00B7x", ""},
+        {"ca", "\u00B7l", ""},
+        {"ca", "cel\u00B7", ""},
+        {"es", "col\u00B7lecci\u00F3", ""},  // the dot is Catalan's only
+        {"pl", "\u0105\u0107\u0119\u0142\u0144\u00F3\u015B\u017A\u017C", "ACELNOSZZ"},
+        {"pl", "\u0104\u0106\u0118\u0141\u0143\u00D3\u015A\u0179\u017B", "ACELNOSZZ"},
+        {"es", "ara\u00F1a", "", 0xD1},
+        {"es", "\u00D1U", "", 0xD1},
+        {"es", "ping\u00FCinob\u00FAho", "PINGUINOBUHO"},
+        {"sv", "\u00E4lg", "", 0xC4},
+        {"sv", "\u00C5L", "", 0xC5},
+        {"sv", "bj\u00F6rn", "", 0xD6},
+        {"sv", "caf\u00E9ekorre", "CAFEEKORRE"},
+        {"fr", "\u0153ufcapharna\u00FCmca\u00EFman\u00C9LAN", "OEUFCAPHARNAUMCAIMANELAN"},
+        {"it", "perch\u00E9W\u00DCRSTEL", "PERCHEWURSTEL"},
+        {"nl", "co\u00F6rdinatiepingu\u00EFn\u0133sbeer", "COORDINATIEPINGUINIJSBEER"},
+        {"pt", "a\u00E7\u00E3oping\u00FCim", "ACAOPINGUIM"},
+        {"id", "kucing\u00E9", "KUCINGE"},
+    };
+    for (const LanguageCase& c : cases) {
+        const Folding* folding = FoldingOf(c.language);
+        ASSERT_NE(folding, nullptr) << c.language;
+        const std::string what = std::string(c.language) + " " + c.word;
+        std::string folded;
+        const FoldResult result = FoldWord(c.word, true, *folding, folded);
+        EXPECT_EQ(result.written ? folded : "", c.folded) << what;
+        EXPECT_EQ(result.ownLetter, c.ownLetter) << what;
+        if (const auto windows1252 = Windows1252FromUtf8(c.word)) {
+            const FoldResult read = FoldWord(*windows1252, false, *folding, folded);
+            EXPECT_EQ(read.written ? folded : "", c.folded) << what << " in Windows-1252";
+            EXPECT_EQ(read.ownLetter, c.ownLetter) << what << " in Windows-1252";
+        }
+    }
+}
+
+TEST(FoldingOf, KnowsEachLanguageByItsCodeAloneAndListsEveryCodeItKnows)
+{
+    for (const char* unknown : {"", "en", "DE", "de_DE", "sv ", "nn"}) EXPECT_EQ(FoldingOf(unknown), nullptr) << unknown;
+    const std::string codes = FoldingCodes() + ", ";
+    for (std::size_t start = 0, end; (end = codes.find(", ", start)) != std::string::npos; start = end + 2)
+        EXPECT_NE(FoldingOf(codes.substr(start, end - start)), nullptr) << codes.substr(start, end - start);
+    EXPECT_NE(codes.find("de, "), std::string::npos) << codes;
 }
 
 // Hands out one line of `length` letters and no line end, then a word, counting what it gave.
@@ -226,13 +300,15 @@ struct OptionsCase {
 TEST(MakeWordList, OptionsSkipAndFoldAsAsked)
 {
     MakeOptions fold;
-    fold.fold = true;
+    fold.fold = &PlainFolding();
+    MakeOptions spanish;
+    spanish.fold = FoldingOf("es");
     MakeOptions three;
     three.minLength = 3;
     MakeOptions names;
     names.skipNames = true;
     MakeOptions foldedNames = names;
-    foldedNames.fold = true;
+    foldedNames.fold = &PlainFolding();
     MakeOptions foldedFour = fold;
     foldedFour.minLength = 4;
     const std::vector<OptionsCase> cases = {
@@ -243,6 +319,8 @@ TEST(MakeWordList, OptionsSkipAndFoldAsAsked)
          {"2 \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00E4: has 20 letters; the game plays only the first 18"}},
         {"folding skips what it cannot write", fold, "\u00FEorn\nthorn\n", {"THORN"},
          {"1 \u00FEorn: holds a character that cannot be written with the letters A to Z"}},
+        {"a letter of its own skips its word, named in capital", spanish, "ara\u00F1a\n\u00D1u\nb\u00FAho\n", {"BUHO"},
+         {"1 ara\u00F1a: holds \u00D1, a letter of its own in Spanish", "2 \u00D1u: holds \u00D1, a letter of its own in Spanish"}},
         {"a minimum length skips shorter words only", three, "ox\ncow\nA\n", {"COW"},
          {"1 ox: has 2 letters, fewer than the 3 asked for", "3 A: has 1 letters, fewer than the 3 asked for"}},
         {"a minimum length counts letters after folding", foldedFour, "\u00E4s\n\u00DFo\n", {},
@@ -267,7 +345,7 @@ TEST(MakeWordList, OptionsSkipAndFoldAsAsked)
 TEST(MakeWordList, FoldingReadsAWindows1252FileInItsOwnEncoding)
 {
     MakeOptions fold;
-    fold.fold = true;
+    fold.fold = &PlainFolding();
     const MadeWordList made = MakeWordList("Mixed", {{"de.txt", "M\xFCller\nStra\xDF" "e\n"}, {"fr.txt", "\xC3\xA9t\xC3\xA9\n"}}, fold);
     EXPECT_EQ(made.lines, (Lines{"Mixed", "HWL", "3", "MUELLER", "STRASSE", "ETE"}));
 }

@@ -16,6 +16,8 @@ constexpr std::array<char32_t, 32> HighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+}  // namespace
+
 void AppendUtf8(std::string& text, char32_t c)
 {
     if (c < 0x80) {
@@ -29,8 +31,6 @@ void AppendUtf8(std::string& text, char32_t c)
         text += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
-
-}  // namespace
 
 char32_t CodePointOf(unsigned char byte)
 {

@@ -35,6 +35,9 @@ private:
     std::string cut_;  // the start of a character the last piece cut short
 };
 
+// Appends the character, below U+10000, to `text` in UTF-8.
+void AppendUtf8(std::string& text, char32_t c);
+
 // The same text in UTF-8. The five codes Windows-1252 leaves unassigned keep their
 // own value as a code point, so no byte is lost.
 std::string Utf8FromWindows1252(std::string_view bytes);

@@ -184,17 +184,18 @@ void WordListMaker::AddLine(const PlainLine& plain, bool utf8)
         return;
     }
     const std::size_t most = static_cast<std::size_t>(MaxWordLength);
-    bool letters = false;
-    if (options_.fold) {
-        auto folded = FoldedWord(line, utf8);
-        letters = folded.has_value();
-        if (letters) played_ = std::move(*folded);
-    } else {
-        letters = PlayedAsIs(line, played_);
-    }
-    if (options_.skipNames && StartsWithCapital(line, utf8, options_.fold)) {
+    FoldResult result;
+    if (options_.fold)
+        result = FoldWord(line, utf8, *options_.fold, played_);
+    else
+        result.written = PlayedAsIs(line, played_);
+    if (options_.skipNames && StartsWithCapital(line, utf8, options_.fold != nullptr)) {
         skip({"starts with a capital letter, as names do"});
-    } else if (!letters) {
+    } else if (result.ownLetter != 0) {
+        ownLetter_.clear();
+        AppendUtf8(ownLetter_, result.ownLetter);
+        skip({"holds ", ownLetter_, ", a letter of its own in ", options_.fold->name});
+    } else if (!result.written) {
         skip({options_.fold ? "holds a character that cannot be written with the letters A to Z"
                             : "holds a character other than the letters A to Z"});
     } else if (played_.size() > most) {

@@ -13,9 +13,12 @@
 
 namespace tarvolin {
 
+struct Folding;
+
 struct MakeOptions {
-    // Write letters with diacritics, ß and the ligatures with A to Z (see Folding.h).
-    bool fold = false;
+    // How letters with diacritics, ß and the ligatures are written with A to Z, in the
+    // list's language or plainly (see Folding.h); nullptr to keep A to Z only.
+    const Folding* fold = nullptr;
     // Skip words of fewer letters, counted as played.
     std::size_t minLength = 1;
     // Skip words whose first letter is a capital, as names and acronyms are written.
@@ -85,6 +88,7 @@ private:
     std::uint64_t skippedCount_ = 0;
     std::uint64_t repeatCount_ = 0;
     std::string played_;  // reused for every word, so a line costs no allocation
+    std::string ownLetter_;  // the letter of its own a skipped word holds, in UTF-8
     SkippedWord notice_;
 };
 

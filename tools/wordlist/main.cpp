@@ -3,6 +3,7 @@
 #include "files/SystemCalls.h"
 #include "files/TextFile.h"
 #include "game/GameState.h"
+#include "tools/wordlist/Folding.h"
 #include "tools/wordlist/InputFile.h"
 #include "tools/wordlist/ListOutput.h"
 #include "tools/wordlist/Reports.h"
@@ -23,6 +24,8 @@ namespace {
 
 using namespace tarvolin;
 
+constexpr std::string_view FoldLanguage = "--fold=";
+
 constexpr int Failure = 1;
 constexpr int UsageError = 2;
 
@@ -30,7 +33,7 @@ constexpr int UsageError = 2;
 static_assert(HeldLineBytes == 64, "say the new bound in the usage text and the manual page");
 
 const char* const Usage =
-    "Usage: tarvolin-wordlist NAME INPUT... -o OUT.hwl [--force] [--fold]\n"
+    "Usage: tarvolin-wordlist NAME INPUT... -o OUT.hwl [--force] [--fold[=LANG]]\n"
     "                         [--min-length N] [--skip-names] [--report-repeats]\n"
     "       tarvolin-wordlist --check FILE.hwl...\n"
     "\n"
@@ -48,6 +51,9 @@ const char* const Usage =
     "  --force          replace OUT.hwl if it exists\n"
     "  --fold           write letters with diacritics with A to Z: Ä, Ö, Ü as AE, OE,\n"
     "                   UE, ß as SS, Æ and Œ as AE and OE, É as E, Ñ as N, Ç as C\n"
+    "  --fold=LANG      write them as the language LANG does (de, es, sv, ...), which\n"
+    "                   may skip a word holding a letter of its own, such as Spanish Ñ;\n"
+    "                   the manual page gives each language's table\n"
     "  --min-length N   skip words of fewer than N letters (1 to 18)\n"
     "  --skip-names     skip words that start with a capital letter, as names do\n"
     "  --report-repeats report each repeated word with the line it repeats\n"
@@ -227,7 +233,7 @@ int main(int argc, char* argv[])
     bool force = false;
     MakeOptions options;
     bool reportRepeats = false;
-    bool madeOption = false;
+    bool madeOption = false;  // a making option other than --fold, which sets options.fold
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -246,7 +252,11 @@ int main(int argc, char* argv[])
         } else if (argument == "--force") {
             force = true;
         } else if (argument == "--fold") {
-            options.fold = madeOption = true;
+            options.fold = &PlainFolding();
+        } else if (argument.starts_with(FoldLanguage)) {
+            const std::string code = argument.substr(FoldLanguage.size());
+            options.fold = FoldingOf(code);
+            if (!options.fold) return Fail("--fold knows no language '" + code + "'; give one of " + FoldingCodes());
         } else if (argument == "--report-repeats") {
             reportRepeats = madeOption = true;
         } else if (argument == "--skip-names") {
@@ -268,7 +278,7 @@ int main(int argc, char* argv[])
     if (check) {
         if (positional.empty()) return Fail("--check needs at least one list");
         if (!output.empty() || force) return Fail("--check takes neither -o nor --force");
-        if (madeOption) return Fail("--check takes none of --fold, --min-length, --report-repeats and --skip-names");
+        if (madeOption || options.fold) return Fail("--check takes none of --fold, --min-length, --report-repeats and --skip-names");
         return Check(positional);
     }
     if (positional.size() < 2) return Fail("give a name and at least one word file");
