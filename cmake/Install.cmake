@@ -9,13 +9,15 @@ install(CODE "${TARVOLIN_CHOOSE_PROGRAM_FOLDER}")
 # The destination is read when installing, after the choice above.
 install(TARGETS tarvolin tarvolin-wordlist RUNTIME DESTINATION "\${tarvolin_programs}")
 install(TARGETS tarvolin-launcher RUNTIME DESTINATION ${TARVOLIN_LAUNCHER_DESTINATION})
-# The launcher starts the game through a link beside it, made where the game went.
+# The launcher starts the game through a link beside it, made where the game went. Like CMake's
+# own, the list of installed files names it without the staging folder (DESTDIR).
 install(CODE "
-    set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TARVOLIN_LAUNCHER_DESTINATION}/tarvolin\")
+    set(installed \"\${CMAKE_INSTALL_PREFIX}/${TARVOLIN_LAUNCHER_DESTINATION}/tarvolin\")
+    set(link \"\$ENV{DESTDIR}\${installed}\")
     file(RELATIVE_PATH target \"/prefix/${TARVOLIN_LAUNCHER_DESTINATION}\" \"/prefix/\${tarvolin_programs}/tarvolin\")
     message(STATUS \"Installing: \${link} -> \${target}\")
     file(CREATE_LINK \"\${target}\" \"\${link}\" SYMBOLIC)
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${link}\")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${installed}\")
 ")
 # The help is read from here, not copied, so an upgrade brings the new one.
 install(FILES ${TARVOLIN_HELP_FILES} ${TARVOLIN_SAMPLE_LIST_FILES} DESTINATION ${TARVOLIN_DATA_DESTINATION})
@@ -42,12 +44,13 @@ install(CODE "
     if(NOT IS_ABSOLUTE \"\${launcher}\")
         set(launcher \"\${CMAKE_INSTALL_PREFIX}/\${launcher}\")
     endif()
-    set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${TARVOLIN_APP_ID}.desktop\")
+    set(installed \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${TARVOLIN_APP_ID}.desktop\")
+    set(entry \"\$ENV{DESTDIR}\${installed}\")
     message(STATUS \"Installing: \${entry}\")
     file(READ \"${PROJECT_SOURCE_DIR}/packaging/${TARVOLIN_APP_ID}.desktop.in\" text)
     string(REPLACE \"@TARVOLIN_LAUNCHER@\" \"\${launcher}\" text \"\${text}\")
     file(WRITE \"\${entry}\" \"\${text}\")
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${installed}\")
 ")
 
 # Manual pages, compressed as Debian keeps them.
