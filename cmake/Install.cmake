@@ -22,9 +22,9 @@ install(CODE "
 # The help is read from here, not copied, so an upgrade brings the new one.
 install(FILES ${TARVOLIN_HELP_FILES} ${TARVOLIN_SAMPLE_LIST_FILES} DESTINATION ${TARVOLIN_DATA_DESTINATION})
 
-# The icon in the hicolor theme, at each size the painter makes.
-foreach(entry IN ITEMS "16|MAINICON-16" "32|MAINICON" "48|MAINICON-48" "64|MAINICON@2x"
-                       "128|MAINICON-128" "256|MAINICON-256")
+# The icon in the hicolor theme, at each size the painter makes, and scalable.
+foreach(entry IN ITEMS "16|MAINICON-16" "22|MAINICON-22" "24|MAINICON-24" "32|MAINICON" "48|MAINICON-48"
+                       "64|MAINICON@2x" "128|MAINICON-128" "256|MAINICON-256")
     string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 size)
     list(GET parts 1 picture)
@@ -32,6 +32,8 @@ foreach(entry IN ITEMS "16|MAINICON-16" "32|MAINICON" "48|MAINICON-48" "64|MAINI
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${TARVOLIN_APP_ID}.png)
 endforeach()
+install(FILES resources/pictures/MAINICON.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME ${TARVOLIN_APP_ID}.svg)
 
 configure_file(packaging/${TARVOLIN_APP_ID}.metainfo.xml.in ${TARVOLIN_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${TARVOLIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
