@@ -12,8 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The package lists are those of debian/control, so that each is written once: building needs
-# the Build-Depends without a build profile, playing the binary package's Depends, and the
-# tests the Build-Depends marked <!nocheck> as well.
+# the Build-Depends without a build profile, playing the binary package's Depends and
+# Recommends, and the tests the Build-Depends marked <!nocheck> as well.
 
 # The packages named in FIELD of debian/control, one a line, without versions or profiles.
 control_field() {
@@ -25,7 +25,7 @@ control_field() {
 }
 mapfile -t build_packages < <(control_field Build-Depends | grep -v '<!nocheck>' | cut -d' ' -f1 | grep -vx 'debhelper-compat')
 mapfile -t check_packages < <(control_field Build-Depends | grep '<!nocheck>' | cut -d' ' -f1)
-mapfile -t play_packages < <(control_field Depends | cut -d' ' -f1 | grep -v '^\${')
+mapfile -t play_packages < <({ control_field Depends; control_field Recommends; } | cut -d' ' -f1 | grep -v '^\${')
 
 # A package build presumes the compiler and make (build-essential); the benchmarks need a
 # private X server, and the translation and mutation scripts Python.

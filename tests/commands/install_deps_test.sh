@@ -107,6 +107,12 @@ run test
 [ "$status" -eq 0 ] && [ ! -s "$work/out" ] && [ ! -s "$work/calls" ] ||
     fail "with nothing missing: status $status, output $(cat "$work/out"), calls $(cat "$work/calls")"
 
+# Playing needs the package's Depends and its Recommends, Qt's translations among them.
+uid=1000 sudo=none missing="fonts-liberation qt6-translations-l10n"
+run run
+told "this is not root and there is no sudo" "fonts-liberation qt6-translations-l10n" ||
+    fail "the packages to play: not told the line: $(cat "$work/out")"
+
 # A package build's missing Build-Depends are named as apt-get install takes them.
 uid=1000 sudo=none missing=
 run package

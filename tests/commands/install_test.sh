@@ -81,6 +81,7 @@ if [ -s "$work/out" ]; then fail "desktop-file-validate reported:"; cat "$work/o
 grep -qx "Exec=$prefix/libexec/tarvolin/tarvolin-launcher" "$entry" || fail "the entry does not run the installed launcher"
 grep -qx "Categories=Game;LogicGame;" "$entry" || fail "the entry's categories"
 grep -qx "Icon=$id" "$entry" || fail "the entry's icon"
+grep -qx "StartupNotify=true" "$entry" || fail "the entry does not ask for launch feedback"
 # Each language's menu texts; the name is the product's in every language.
 for language in $languages; do
     for key in GenericName Comment Keywords; do
