@@ -8,7 +8,8 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 # Extra CMake settings, e.g. CMAKE_FLAGS=-DTARVOLIN_WERROR=ON as CI sets.
 CMAKE_FLAGS ?=
 
-# Where `make install` puts the game; DESTDIR stages it in another folder, as packagers do.
+# Where `make install` puts the game (and `make uninstall` takes it away from); DESTDIR stages
+# it in another folder, as packagers do.
 # The programs go to PREFIX/games under /usr and /usr/local, and to PREFIX/bin elsewhere.
 PREFIX ?= /usr/local
 DESTDIR ?=
@@ -33,7 +34,7 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench install package check-reproducible clean fuzz fuzz-coverage sanitize soak mutate
+.PHONY: all deps configure build run test bench install uninstall package check-reproducible clean fuzz fuzz-coverage sanitize soak mutate
 
 all: build
 
@@ -95,8 +96,12 @@ mutate: deps
 		--cmake-flags '$(CMAKE_FLAGS)'
 
 install: build
-	@case "$(PREFIX)" in /*) ;; *) echo "PREFIX must be an absolute path, such as \$$HOME/.local"; exit 2 ;; esac
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@DESTDIR="$(DESTDIR)" scripts/install.sh install $(BUILD) "$(PREFIX)"
+
+# Takes away what the last `make install` put under the same PREFIX (and DESTDIR), and the
+# folders it made that are then empty; any other file stays.
+uninstall:
+	@DESTDIR="$(DESTDIR)" scripts/install.sh uninstall $(BUILD) "$(PREFIX)"
 
 # The Debian package, built by dpkg-buildpackage from the source package in debian/ into
 # $(BUILD)/tarvolin_1.01_amd64.deb, then checked by lintian and hardening-check.

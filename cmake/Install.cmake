@@ -9,20 +9,22 @@ install(CODE "${TARVOLIN_CHOOSE_PROGRAM_FOLDER}")
 # The destination is read when installing, after the choice above.
 install(TARGETS tarvolin tarvolin-wordlist RUNTIME DESTINATION "\${tarvolin_programs}")
 install(TARGETS tarvolin-launcher RUNTIME DESTINATION ${TARVOLIN_LAUNCHER_DESTINATION})
-# The launcher starts the game through a link beside it, made where the game went.
+# The launcher starts the game through a link beside it, made where the game went. Like CMake's
+# own, the list of installed files names it without the staging folder (DESTDIR).
 install(CODE "
-    set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TARVOLIN_LAUNCHER_DESTINATION}/tarvolin\")
+    set(installed \"\${CMAKE_INSTALL_PREFIX}/${TARVOLIN_LAUNCHER_DESTINATION}/tarvolin\")
+    set(link \"\$ENV{DESTDIR}\${installed}\")
     file(RELATIVE_PATH target \"/prefix/${TARVOLIN_LAUNCHER_DESTINATION}\" \"/prefix/\${tarvolin_programs}/tarvolin\")
     message(STATUS \"Installing: \${link} -> \${target}\")
     file(CREATE_LINK \"\${target}\" \"\${link}\" SYMBOLIC)
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${link}\")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${installed}\")
 ")
 # The help is read from here, not copied, so an upgrade brings the new one.
 install(FILES ${TARVOLIN_HELP_FILES} ${TARVOLIN_SAMPLE_LIST_FILES} DESTINATION ${TARVOLIN_DATA_DESTINATION})
 
-# The icon in the hicolor theme, at each size the painter makes.
-foreach(entry IN ITEMS "16|MAINICON-16" "32|MAINICON" "48|MAINICON-48" "64|MAINICON@2x"
-                       "128|MAINICON-128" "256|MAINICON-256")
+# The icon in the hicolor theme, at each size the painter makes, and scalable.
+foreach(entry IN ITEMS "16|MAINICON-16" "22|MAINICON-22" "24|MAINICON-24" "32|MAINICON" "48|MAINICON-48"
+                       "64|MAINICON@2x" "128|MAINICON-128" "256|MAINICON-256")
     string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 size)
     list(GET parts 1 picture)
@@ -30,6 +32,8 @@ foreach(entry IN ITEMS "16|MAINICON-16" "32|MAINICON" "48|MAINICON-48" "64|MAINI
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${TARVOLIN_APP_ID}.png)
 endforeach()
+install(FILES resources/pictures/MAINICON.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME ${TARVOLIN_APP_ID}.svg)
 
 configure_file(packaging/${TARVOLIN_APP_ID}.metainfo.xml.in ${TARVOLIN_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${TARVOLIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -42,12 +46,13 @@ install(CODE "
     if(NOT IS_ABSOLUTE \"\${launcher}\")
         set(launcher \"\${CMAKE_INSTALL_PREFIX}/\${launcher}\")
     endif()
-    set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${TARVOLIN_APP_ID}.desktop\")
+    set(installed \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${TARVOLIN_APP_ID}.desktop\")
+    set(entry \"\$ENV{DESTDIR}\${installed}\")
     message(STATUS \"Installing: \${entry}\")
     file(READ \"${PROJECT_SOURCE_DIR}/packaging/${TARVOLIN_APP_ID}.desktop.in\" text)
     string(REPLACE \"@TARVOLIN_LAUNCHER@\" \"\${launcher}\" text \"\${text}\")
     file(WRITE \"\${entry}\" \"\${text}\")
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${installed}\")
 ")
 
 # Manual pages, compressed as Debian keeps them.

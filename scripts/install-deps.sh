@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a make target needs, only those not there yet, with apt-get
-# (through sudo when not run as root).
+# (through sudo when not run as root). Where it cannot, it names them and the command that
+# installs them, and fails.
 # Usage: install-deps.sh [GROUP | PACKAGE]...  Each argument is one of the groups below or
 # a package name (the tools in devtools/ ask for their own); with no group, "run".
 #   run      build the game and play it (make run, make build, make install)
@@ -11,8 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The package lists are those of debian/control, so that each is written once: building needs
-# the Build-Depends without a build profile, playing the binary package's Depends, and the
-# tests the Build-Depends marked <!nocheck> as well.
+# the Build-Depends without a build profile, playing the binary package's Depends and
+# Recommends, and the tests the Build-Depends marked <!nocheck> as well.
 
 # The packages named in FIELD of debian/control, one a line, without versions or profiles.
 control_field() {
@@ -24,7 +25,7 @@ control_field() {
 }
 mapfile -t build_packages < <(control_field Build-Depends | grep -v '<!nocheck>' | cut -d' ' -f1 | grep -vx 'debhelper-compat')
 mapfile -t check_packages < <(control_field Build-Depends | grep '<!nocheck>' | cut -d' ' -f1)
-mapfile -t play_packages < <(control_field Depends | cut -d' ' -f1 | grep -v '^\${')
+mapfile -t play_packages < <({ control_field Depends; control_field Recommends; } | cut -d' ' -f1 | grep -v '^\${')
 
 # A package build presumes the compiler and make (build-essential); the benchmarks need a
 # private X server, and the translation and mutation scripts Python.
@@ -52,23 +53,36 @@ for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [ "$status" = "install ok installed" ] || missing+=("$p")
 done
-build_depends_missing=0
-if [ "${build_depends:-0}" -eq 1 ] && ! dpkg-checkbuilddeps >/dev/null 2>&1; then build_depends_missing=1; fi
-[ ${#missing[@]} -eq 0 ] && [ "$build_depends_missing" -eq 0 ] && exit 0
+# The source package's Build-Depends that are missing, by name (the first of alternatives):
+# dpkg-checkbuilddeps lists them with versions and build profiles, which apt-get install refuses.
+if [ "${build_depends:-0}" -eq 1 ] && ! unmet=$(dpkg-checkbuilddeps 2>&1 >/dev/null); then
+  mapfile -t build_missing < <(printf '%s\n' "${unmet#*Unmet build dependencies: }" |
+    sed -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/<[^>]*>//g' -e 's/ *| *[^ ]*//g' | tr ' ' '\n' | grep -v '^$')
+  missing+=("${build_missing[@]}")
+fi
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+# Where the packages cannot be installed here, the player is told which they are and the one
+# command that installs them, to run as root or to hand to whoever administers the machine.
+cannot_install() {
+  {
+    echo "install-deps.sh: $1, so the missing packages cannot be installed: ${missing[*]}"
+    echo "Install them as root, then run make again:"
+    echo "  apt-get install ${missing[*]}"
+  } >&2
+  exit 1
+}
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "Installing packages needs root or sudo; missing: ${missing[*]}" >&2; exit 1; }
+  command -v sudo >/dev/null || cannot_install "this is not root and there is no sudo"
+  # Asks for the password where it is needed, and refuses a user it does not let run apt-get.
+  sudo -l apt-get >/dev/null || cannot_install "sudo refused"
   sudo=(sudo)
 fi
 # Another install may hold the package lock (two builds at once): wait for it.
 apt=(apt-get -o DPkg::Lock::Timeout=900)
-"${sudo[@]}" "${apt[@]}" update
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
-fi
-if [ "${build_depends:-0}" -eq 1 ] && ! dpkg-checkbuilddeps >/dev/null 2>&1; then
-  echo "Installing the Build-Depends of debian/control"
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" build-dep -y --no-install-recommends ./
-fi
+"${sudo[@]}" "${apt[@]}" update || cannot_install "apt-get update failed"
+echo "Installing: ${missing[*]}"
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" install -y --no-install-recommends "${missing[@]}" ||
+  cannot_install "apt-get install failed"

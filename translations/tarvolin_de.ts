@@ -437,9 +437,9 @@
         <translation>%1 nicht im Wort</translation>
     </message>
     <message>
-        <source>Usage: tarvolin [--help | --version]</source>
+        <source>Usage: tarvolin [-h | --help | -v | --version]</source>
         <translatorcomment>--help; options stay</translatorcomment>
-        <translation>Aufruf: tarvolin [--help | --version]</translation>
+        <translation>Aufruf: tarvolin [-h | --help | -v | --version]</translation>
     </message>
     <message>
         <source>Tarvolin is a hangman game: guess the hidden word letter by letter before the
@@ -468,14 +468,14 @@ die Beispiel-Wortlisten dorthin kopiert.</translation>
         <translation>Eigene Wortlisten erstellst du mit tarvolin-wordlist.</translation>
     </message>
     <message>
-        <source>  --help     show this text</source>
-        <translatorcomment>--help; the option and the column stay</translatorcomment>
-        <translation>  --help     diesen Text anzeigen</translation>
+        <source>  -h, --help     show this text</source>
+        <translatorcomment>--help; the options and the column stay</translatorcomment>
+        <translation>  -h, --help     diesen Text anzeigen</translation>
     </message>
     <message>
-        <source>  --version  show the version</source>
-        <translatorcomment>--help; the option and the column stay</translatorcomment>
-        <translation>  --version  die Version anzeigen</translation>
+        <source>  -v, --version  show the version</source>
+        <translatorcomment>--help; the options and the column stay</translatorcomment>
+        <translation>  -v, --version  die Version anzeigen</translation>
     </message>
     <message>
         <source>Any other argument is ignored.</source>

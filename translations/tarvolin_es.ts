@@ -437,9 +437,9 @@
         <translation>la %1 no está</translation>
     </message>
     <message>
-        <source>Usage: tarvolin [--help | --version]</source>
+        <source>Usage: tarvolin [-h | --help | -v | --version]</source>
         <translatorcomment>--help; options stay</translatorcomment>
-        <translation>Uso: tarvolin [--help | --version]</translation>
+        <translation>Uso: tarvolin [-h | --help | -v | --version]</translation>
     </message>
     <message>
         <source>Tarvolin is a hangman game: guess the hidden word letter by letter before the
@@ -468,14 +468,14 @@ las listas de palabras de ejemplo.</translation>
         <translation>Crea tus propias listas de palabras con tarvolin-wordlist.</translation>
     </message>
     <message>
-        <source>  --help     show this text</source>
-        <translatorcomment>--help; the option and the column stay</translatorcomment>
-        <translation>  --help     mostrar este texto</translation>
+        <source>  -h, --help     show this text</source>
+        <translatorcomment>--help; the options and the column stay</translatorcomment>
+        <translation>  -h, --help     mostrar este texto</translation>
     </message>
     <message>
-        <source>  --version  show the version</source>
-        <translatorcomment>--help; the option and the column stay</translatorcomment>
-        <translation>  --version  mostrar la versión</translation>
+        <source>  -v, --version  show the version</source>
+        <translatorcomment>--help; the options and the column stay</translatorcomment>
+        <translation>  -v, --version  mostrar la versión</translation>
     </message>
     <message>
         <source>Any other argument is ignored.</source>

@@ -437,9 +437,9 @@
         <translation>%1 pas dans le mot</translation>
     </message>
     <message>
-        <source>Usage: tarvolin [--help | --version]</source>
+        <source>Usage: tarvolin [-h | --help | -v | --version]</source>
         <translatorcomment>--help; options stay</translatorcomment>
-        <translation>Utilisation&#xa0;: tarvolin [--help | --version]</translation>
+        <translation>Utilisation&#xa0;: tarvolin [-h | --help | -v | --version]</translation>
     </message>
     <message>
         <source>Tarvolin is a hangman game: guess the hidden word letter by letter before the
@@ -458,7 +458,7 @@ tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally
         <translatorcomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</translatorcomment>
         <translation>Le jeu garde ses réglages (Tarvolin.ini) et ses meilleurs scores (un fichier
 LISTE.hsc par liste de mots) dans le dossier d&apos;où il est lancé. Le menu du
-bureau le lance par tarvolin-launcher, qui utilise le dossier
+bureau le lance via tarvolin-launcher, qui utilise le dossier
 $XDG_DATA_HOME/tarvolin (normalement ~/.local/share/tarvolin) et y copie les
 listes de mots d&apos;exemple.</translation>
     </message>
@@ -468,14 +468,14 @@ listes de mots d&apos;exemple.</translation>
         <translation>Créez vos propres listes de mots avec tarvolin-wordlist.</translation>
     </message>
     <message>
-        <source>  --help     show this text</source>
-        <translatorcomment>--help; the option and the column stay</translatorcomment>
-        <translation>  --help     afficher ce texte</translation>
+        <source>  -h, --help     show this text</source>
+        <translatorcomment>--help; the options and the column stay</translatorcomment>
+        <translation>  -h, --help     afficher ce texte</translation>
     </message>
     <message>
-        <source>  --version  show the version</source>
-        <translatorcomment>--help; the option and the column stay</translatorcomment>
-        <translation>  --version  afficher la version</translation>
+        <source>  -v, --version  show the version</source>
+        <translatorcomment>--help; the options and the column stay</translatorcomment>
+        <translation>  -v, --version  afficher la version</translation>
     </message>
     <message>
         <source>Any other argument is ignored.</source>

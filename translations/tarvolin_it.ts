@@ -437,9 +437,9 @@
         <translation>%1 non nella parola</translation>
     </message>
     <message>
-        <source>Usage: tarvolin [--help | --version]</source>
+        <source>Usage: tarvolin [-h | --help | -v | --version]</source>
         <translatorcomment>--help; options stay</translatorcomment>
-        <translation>Uso: tarvolin [--help | --version]</translation>
+        <translation>Uso: tarvolin [-h | --help | -v | --version]</translation>
     </message>
     <message>
         <source>Tarvolin is a hangman game: guess the hidden word letter by letter before the
@@ -468,14 +468,14 @@ liste di parole di esempio.</translation>
         <translation>Crea le tue liste di parole con tarvolin-wordlist.</translation>
     </message>
     <message>
-        <source>  --help     show this text</source>
-        <translatorcomment>--help; the option and the column stay</translatorcomment>
-        <translation>  --help     mostra questo testo</translation>
+        <source>  -h, --help     show this text</source>
+        <translatorcomment>--help; the options and the column stay</translatorcomment>
+        <translation>  -h, --help     mostra questo testo</translation>
     </message>
     <message>
-        <source>  --version  show the version</source>
-        <translatorcomment>--help; the option and the column stay</translatorcomment>
-        <translation>  --version  mostra la versione</translation>
+        <source>  -v, --version  show the version</source>
+        <translatorcomment>--help; the options and the column stay</translatorcomment>
+        <translation>  -v, --version  mostra la versione</translation>
     </message>
     <message>
         <source>Any other argument is ignored.</source>

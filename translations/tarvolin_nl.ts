@@ -437,9 +437,9 @@
         <translation>%1 niet in het woord</translation>
     </message>
     <message>
-        <source>Usage: tarvolin [--help | --version]</source>
+        <source>Usage: tarvolin [-h | --help | -v | --version]</source>
         <translatorcomment>--help; options stay</translatorcomment>
-        <translation>Gebruik: tarvolin [--help | --version]</translation>
+        <translation>Gebruik: tarvolin [-h | --help | -v | --version]</translation>
     </message>
     <message>
         <source>Tarvolin is a hangman game: guess the hidden word letter by letter before the
@@ -468,14 +468,14 @@ meegeleverde woordenlijsten daarin kopieert.</translation>
         <translation>Maak je eigen woordenlijsten met tarvolin-wordlist.</translation>
     </message>
     <message>
-        <source>  --help     show this text</source>
-        <translatorcomment>--help; the option and the column stay</translatorcomment>
-        <translation>  --help     deze tekst tonen</translation>
+        <source>  -h, --help     show this text</source>
+        <translatorcomment>--help; the options and the column stay</translatorcomment>
+        <translation>  -h, --help     deze tekst tonen</translation>
     </message>
     <message>
-        <source>  --version  show the version</source>
-        <translatorcomment>--help; the option and the column stay</translatorcomment>
-        <translation>  --version  de versie tonen</translation>
+        <source>  -v, --version  show the version</source>
+        <translatorcomment>--help; the options and the column stay</translatorcomment>
+        <translation>  -v, --version  de versie tonen</translation>
     </message>
     <message>
         <source>Any other argument is ignored.</source>

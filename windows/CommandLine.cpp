@@ -22,7 +22,7 @@ namespace {
 
 // The --help text in paragraphs, each translated whole; the options and file names stay.
 const char* const UsageParts[] = {
-    QT_TRANSLATE_NOOP("Tarvolin", "Usage: tarvolin [--help | --version]"),
+    QT_TRANSLATE_NOOP("Tarvolin", "Usage: tarvolin [-h | --help | -v | --version]"),
     "",
     QT_TRANSLATE_NOOP("Tarvolin",
                       "Tarvolin is a hangman game: guess the hidden word letter by letter before the\n"
@@ -36,8 +36,8 @@ const char* const UsageParts[] = {
                       "~/.local/share/tarvolin) and copies the sample word lists into it."),
     QT_TRANSLATE_NOOP("Tarvolin", "Make word lists of your own with tarvolin-wordlist."),
     "",
-    QT_TRANSLATE_NOOP("Tarvolin", "  --help     show this text"),
-    QT_TRANSLATE_NOOP("Tarvolin", "  --version  show the version"),
+    QT_TRANSLATE_NOOP("Tarvolin", "  -h, --help     show this text"),
+    QT_TRANSLATE_NOOP("Tarvolin", "  -v, --version  show the version"),
     QT_TRANSLATE_NOOP("Tarvolin", "Any other argument is ignored."),
 };
 
@@ -103,11 +103,12 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], const std::string& 
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--help") {
+        // The short forms are the ones a player tries first.
+        if (argument == "--help" || argument == "-h") {
             std::fputs(UsageText(language).constData(), stdout);
             return 0;
         }
-        if (argument == "--version") {
+        if (argument == "--version" || argument == "-v") {
             std::printf("Tarvolin %s\n%s", Version, CopyrightNotice);
             return 0;
         }

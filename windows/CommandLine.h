@@ -6,9 +6,9 @@
 
 namespace tarvolin {
 
-// Answers "--help" (in the player's language, "" for English) and "--version" on standard
-// output and gives the exit status; nothing for any other command line, whose arguments
-// the game ignores.
+// Answers "--help" or "-h" (in the player's language, "" for English) and "--version" or
+// "-v" on standard output and gives the exit status; nothing for any other command line,
+// whose arguments the game ignores.
 std::optional<int> AnswerCommandLine(int argc, char* argv[], const std::string& language);
 
 // Bracket the creation of the application object. When the toolkit finds no display

@@ -1,5 +1,6 @@
 #!/bin/sh
-# The game's command line: --help and --version (with the licence) answer on standard output with status 0,
+# The game's command line: --help and --version (with the licence), and their short forms -h and -v,
+# answer on standard output with status 0,
 # and with no display the game says so in one line instead of the toolkit's text; both in English
 # under the C locale whatever the machine's, and in the player's language under theirs.
 # Usage: game_command_test.sh PATH/TO/tarvolin
@@ -32,6 +33,18 @@ head -1 "$work/out" | grep -q '^Usage: tarvolin' || fail "--help starts: $(head 
 grep -q 'tarvolin-launcher' "$work/out" || fail "--help does not name the launcher"
 grep -q 'XDG_DATA_HOME/tarvolin' "$work/out" || fail "--help does not name the player's folder"
 
+# The short forms answer the same, wherever they stand among the arguments.
+for pair in "-v --version" "-h --help"; do
+    set -- $pair
+    headless "$game" ignored "$1" >"$work/short" 2>"$work/err"
+    [ $? -eq 0 ] || fail "$1: exit status not 0"
+    headless "$game" "$2" >"$work/long" 2>&1
+    cmp -s "$work/short" "$work/long" || fail "$1 does not answer as $2 does: $(head -1 "$work/short")"
+    [ ! -s "$work/err" ] || fail "$1 wrote to standard error: $(cat "$work/err")"
+done
+grep -q '^  -h, --help     show this text$' "$work/short" || fail "--help lacks the -h, --help line"
+grep -q '^  -v, --version  show the version$' "$work/short" || fail "--help lacks the -v, --version line"
+
 headless "$game" --no-such-option >"$work/out" 2>"$work/err"
 status=$?
 [ $status -eq 1 ] || fail "no display: exit status $status, expected 1"
@@ -39,9 +52,9 @@ status=$?
     fail "no display: standard error was: $(cat "$work/err")"
 
 # The same answers in German; the options, file names and program name stay.
-LANG_FOR_CHECK=de_DE.UTF-8 headless "$game" --help >"$work/out" 2>"$work/err"
-[ "$(head -1 "$work/out")" = "Aufruf: tarvolin [--help | --version]" ] || fail "German --help starts: $(head -1 "$work/out")"
-grep -q '^  --version  die Version anzeigen$' "$work/out" || fail "German --help lacks the --version line"
+LANG_FOR_CHECK=de_DE.UTF-8 headless "$game" -h >"$work/out" 2>"$work/err"
+[ "$(head -1 "$work/out")" = "Aufruf: tarvolin [-h | --help | -v | --version]" ] || fail "German -h starts: $(head -1 "$work/out")"
+grep -q '^  -v, --version  die Version anzeigen$' "$work/out" || fail "German -h lacks the --version line"
 grep -q 'tarvolin-launcher' "$work/out" || fail "German --help does not name the launcher"
 LANG_FOR_CHECK=de_DE.UTF-8 headless "$game" >"$work/out" 2>"$work/err"
 [ "$(cat "$work/err")" = "tarvolin: Das Spiel braucht eine grafische Anzeige, doch keine ließ sich öffnen" ] ||

@@ -55,20 +55,25 @@ cat >"$work/expected" <<END
 ./share/games/tarvolin/weather.hwl
 ./share/icons/hicolor/128x128/apps/$id.png
 ./share/icons/hicolor/16x16/apps/$id.png
+./share/icons/hicolor/22x22/apps/$id.png
+./share/icons/hicolor/24x24/apps/$id.png
 ./share/icons/hicolor/256x256/apps/$id.png
 ./share/icons/hicolor/32x32/apps/$id.png
 ./share/icons/hicolor/48x48/apps/$id.png
 ./share/icons/hicolor/64x64/apps/$id.png
+./share/icons/hicolor/scalable/apps/$id.svg
 ./share/man/man6/tarvolin-wordlist.6.gz
 ./share/man/man6/tarvolin.6.gz
 ./share/metainfo/$id.metainfo.xml
 END
 diff "$work/expected" "$work/tree" >"$work/diff" || { fail "installed tree differs (- expected, + installed):"; cat "$work/diff"; }
 
-for size in 16 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
     file "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size" ||
         fail "the ${size}x$size icon is not $size pixels square"
 done
+file "$prefix/share/icons/hicolor/scalable/apps/$id.svg" | grep -q "SVG Scalable Vector Graphics image" ||
+    fail "the scalable icon is not an SVG picture"
 
 entry="$prefix/share/applications/$id.desktop"
 desktop-file-validate "$entry" >"$work/out" 2>&1 || fail "desktop-file-validate failed"
@@ -76,6 +81,7 @@ if [ -s "$work/out" ]; then fail "desktop-file-validate reported:"; cat "$work/o
 grep -qx "Exec=$prefix/libexec/tarvolin/tarvolin-launcher" "$entry" || fail "the entry does not run the installed launcher"
 grep -qx "Categories=Game;LogicGame;" "$entry" || fail "the entry's categories"
 grep -qx "Icon=$id" "$entry" || fail "the entry's icon"
+grep -qx "StartupNotify=true" "$entry" || fail "the entry does not ask for launch feedback"
 # Each language's menu texts; the name is the product's in every language.
 for language in $languages; do
     for key in GenericName Comment Keywords; do

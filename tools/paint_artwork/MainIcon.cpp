@@ -56,56 +56,53 @@ QPainterPath Hair()
     return path;
 }
 
-// Short grey strands inside the hair, so it reads as hair and not as a cap.
-void PaintHairStrands(QPainter& painter)
+QPainterPath Ellipse(QPointF centre, double rx, double ry)
 {
-    painter.setPen(InkPen(kGrey, 0.9));
-    painter.drawLine(QPointF(12.0, 10.0), QPointF(10.6, 6.4));
-    painter.drawLine(QPointF(16.0, 9.6), QPointF(16.0, 5.2));
-    painter.drawLine(QPointF(20.0, 10.0), QPointF(21.4, 6.4));
+    QPainterPath path;
+    path.addEllipse(centre, rx, ry);
+    return path;
 }
 
-void PaintEars(QPainter& painter)
+QPainterPath Line(QPointF from, QPointF to)
 {
-    painter.setPen(InkPen(kInk, 1.1));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QPointF(6.6, 20.0), 2.2, 3.0);
-    painter.drawEllipse(QPointF(25.4, 20.0), 2.2, 3.0);
-}
-
-void PaintFace(QPainter& painter)
-{
-    painter.setPen(InkPen(kInk, 1.3));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QPointF(16.0, 19.5), 9.5, 10.8);
-}
-
-void PaintFeatures(QPainter& painter)
-{
-    // Eyes: dark pupils, wide open.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kInk);
-    painter.drawEllipse(QPointF(12.6, 19.0), 1.4, 1.8);
-    painter.drawEllipse(QPointF(19.4, 19.0), 1.4, 1.8);
-    // Raised, worried brows.
-    painter.setPen(InkPen(kGrey, 1.1));
-    painter.drawLine(QPointF(10.6, 15.6), QPointF(13.8, 14.8));
-    painter.drawLine(QPointF(18.2, 14.8), QPointF(21.4, 15.6));
-    // The nose.
-    QPainterPath nose;
-    nose.moveTo(16.2, 20.0);
-    nose.quadTo(14.6, 23.0, 16.6, 23.2);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(nose);
-    // A small uneasy mouth.
-    painter.setPen(InkPen(kInk, 1.2));
-    QPainterPath mouth;
-    mouth.moveTo(12.8, 26.4);
-    mouth.cubicTo(14.6, 25.0, 17.6, 25.2, 19.4, 26.2);
-    painter.drawPath(mouth);
+    QPainterPath path;
+    path.moveTo(from);
+    path.lineTo(to);
+    return path;
 }
 
 }  // namespace
+
+std::vector<IconShape> MainIconShapes()
+{
+    const QColor none = Qt::transparent;
+    // The nose and the small uneasy mouth.
+    QPainterPath nose;
+    nose.moveTo(16.2, 20.0);
+    nose.quadTo(14.6, 23.0, 16.6, 23.2);
+    QPainterPath mouth;
+    mouth.moveTo(12.8, 26.4);
+    mouth.cubicTo(14.6, 25.0, 17.6, 25.2, 19.4, 26.2);
+    return {
+        // The ears, behind the face.
+        {Ellipse({6.6, 20.0}, 2.2, 3.0), kInk, 1.1, Qt::white},
+        {Ellipse({25.4, 20.0}, 2.2, 3.0), kInk, 1.1, Qt::white},
+        {Ellipse({16.0, 19.5}, 9.5, 10.8), kInk, 1.3, Qt::white},
+        {Hair(), kInk, 1.1, QColor(0x4a, 0x4a, 0x4a)},
+        // Short grey strands inside the hair, so it reads as hair and not as a cap.
+        {Line({12.0, 10.0}, {10.6, 6.4}), kGrey, 0.9, none},
+        {Line({16.0, 9.6}, {16.0, 5.2}), kGrey, 0.9, none},
+        {Line({20.0, 10.0}, {21.4, 6.4}), kGrey, 0.9, none},
+        // Eyes: dark pupils, wide open.
+        {Ellipse({12.6, 19.0}, 1.4, 1.8), none, 0.0, kInk},
+        {Ellipse({19.4, 19.0}, 1.4, 1.8), none, 0.0, kInk},
+        // Raised, worried brows.
+        {Line({10.6, 15.6}, {13.8, 14.8}), kGrey, 1.1, none},
+        {Line({18.2, 14.8}, {21.4, 15.6}), kGrey, 1.1, none},
+        {nose, kGrey, 1.1, none},
+        {mouth, kInk, 1.2, none},
+    };
+}
 
 QImage PaintMainIcon(int size)
 {
@@ -114,13 +111,12 @@ QImage PaintMainIcon(int size)
     painter.setRenderHint(QPainter::Antialiasing);
     const double scale = static_cast<double>(size) / kMainIconSize;
     painter.scale(scale, scale);
-    PaintEars(painter);
-    PaintFace(painter);
-    painter.setPen(InkPen(kInk, 1.1));
-    painter.setBrush(QColor(0x4a, 0x4a, 0x4a));
-    painter.drawPath(Hair());
-    PaintHairStrands(painter);
-    PaintFeatures(painter);
+    for (const IconShape& shape : MainIconShapes()) {
+        if (shape.penWidth > 0) painter.setPen(InkPen(shape.pen, shape.penWidth));
+        else painter.setPen(Qt::NoPen);
+        painter.setBrush(shape.fill.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(shape.fill));
+        painter.drawPath(shape.outline);
+    }
     return picture;
 }
 

@@ -2,7 +2,8 @@
 //
 // Usage: paint_artwork OUTPUT_FOLDER
 // Each picture is written at 1x and, as NAME@2x.png, painted afresh at twice the size.
-// The icon is also painted at the other sizes desktops ask for, as MAINICON-SIZE.png.
+// The icon is also painted at the other sizes desktops ask for, as MAINICON-SIZE.png, and
+// written as the scalable MAINICON.svg.
 #include <QDir>
 #include <QGuiApplication>
 #include <QString>
@@ -16,6 +17,7 @@
 #include "Gallows.h"
 #include "IndexedPng.h"
 #include "MainIcon.h"
+#include "MainIconSvg.h"
 #include "Title.h"
 
 namespace {
@@ -40,9 +42,10 @@ void PaintAll(const QDir& folder)
                        folder.filePath(FileName("MAINICON", scale)));
     }
     // 32 and 64 are MAINICON.png and MAINICON@2x.png above.
-    for (int size : {16, 48, 128, 256}) {
+    for (int size : {16, 22, 24, 48, 128, 256}) {
         SaveIndexedPng(PaintMainIcon(size), Dithering::None, folder.filePath(QString("MAINICON-%1.png").arg(size)));
     }
+    SaveMainIconSvg(folder.filePath("MAINICON.svg"));
 }
 
 }  // namespace
