@@ -34,7 +34,7 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench install uninstall package check-reproducible clean fuzz fuzz-coverage sanitize soak mutate
+.PHONY: all deps configure build run test bench install uninstall package check-source check-reproducible clean fuzz fuzz-coverage sanitize soak mutate
 
 all: build
 
@@ -104,15 +104,22 @@ uninstall:
 	@DESTDIR="$(DESTDIR)" scripts/install.sh uninstall $(BUILD) "$(PREFIX)"
 
 # The Debian package, built by dpkg-buildpackage from the source package in debian/ into
-# $(BUILD)/tarvolin_1.01_amd64.deb, then checked by lintian and hardening-check.
+# $(BUILD)/tarvolin_VERSION_amd64.deb (VERSION as debian/changelog's newest entry gives it),
+# then checked by lintian and hardening-check. DEB_BUILD_OPTIONS=nocheck builds it without tests.
 package:
 	@scripts/install-deps.sh package
-	scripts/build-package.sh $(BUILD)
+	JOBS=$(JOBS) scripts/build-package.sh $(BUILD)
+
+# The source package made from this checkout, built or not, into $(BUILD)/source-package: it
+# must hold the tracked files but .gitignore, and nothing of the build folders.
+check-source:
+	@scripts/install-deps.sh dpkg-dev git
+	scripts/check-source-package.sh $(BUILD)/source-package
 
 # The package built twice, in two folders one after the other, must come out the same.
 check-reproducible:
 	@scripts/install-deps.sh package
-	scripts/check-reproducible.sh $(REPRODUCIBLE_BUILD)
+	JOBS=$(JOBS) scripts/check-reproducible.sh $(REPRODUCIBLE_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) $(SANITIZE_BUILD) $(MUTATE_BUILD)

@@ -55,14 +55,16 @@ install(CODE "
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${installed}\")
 ")
 
-# Manual pages, compressed as Debian keeps them.
+# Manual pages, their heading given the release's version and date, compressed as Debian
+# keeps them.
 set(manual_pages)
 foreach(page IN ITEMS tarvolin tarvolin-wordlist)
-    set(compressed ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.6.gz)
+    set(dated ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.6)
+    configure_file(packaging/${page}.6 ${dated} @ONLY)
+    set(compressed ${dated}.gz)
     add_custom_command(OUTPUT ${compressed}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man
-        COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/${page}.6 > ${compressed}
-        DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${page}.6
+        COMMAND gzip -9 -n -c ${dated} > ${compressed}
+        DEPENDS ${dated}
         VERBATIM)
     list(APPEND manual_pages ${compressed})
 endforeach()

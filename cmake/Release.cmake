@@ -1,7 +1,9 @@
 # The release as debian/changelog's newest entry states it: its version must be the project's,
-# and its date is TARVOLIN_RELEASE_DATE (YYYY-MM-DD), which the metainfo gives.
+# character for character (the package and --version carry the same number), and its date is
+# TARVOLIN_RELEASE_DATE (YYYY-MM-DD), which the metainfo and the manual pages give.
 file(STRINGS debian/changelog release_heading LIMIT_COUNT 1)
-if(NOT release_heading MATCHES "^tarvolin \\(${PROJECT_VERSION}\\) ")
+string(REGEX REPLACE "^tarvolin \\(([^)]*)\\) .*" "\\1" release_version "${release_heading}")
+if(NOT release_version STREQUAL PROJECT_VERSION)
     message(FATAL_ERROR "debian/changelog's newest entry is not version ${PROJECT_VERSION}: ${release_heading}")
 endif()
 file(STRINGS debian/changelog release_line REGEX "^ -- .*  [A-Z][a-z][a-z], " LIMIT_COUNT 1)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a copy of this tree made directly inside FOLDER (the
 # copy's parent is where dpkg-buildpackage writes the .deb files), then checks it with
-# lintian and its programs with hardening-check. Nothing is written outside FOLDER.
-# Usage: build-package.sh FOLDER
+# lintian and its programs with hardening-check. Nothing is written outside FOLDER. The
+# packages of an earlier version there are removed, so FOLDER holds this version's only.
+# Usage: [JOBS=N] build-package.sh FOLDER
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=$(mkdir -p "$1" && cd "$1" && pwd)
@@ -21,8 +22,8 @@ else
     tar --exclude=./build --exclude='./build-*' --exclude=./play -cf - . | tar -xf - -C "$tree"
 fi
 
-rm -f "$folder"/tarvolin_"$version"_* "$folder"/tarvolin-dbgsym_"$version"_*
-(cd "$tree" && dpkg-buildpackage -us -uc -b -j"$(nproc)")
+rm -f "$folder"/tarvolin_*_* "$folder"/tarvolin-dbgsym_*_*
+(cd "$tree" && dpkg-buildpackage -us -uc -b -j"${JOBS:-$(nproc)}")
 changes="$folder/tarvolin_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).changes"
 
 echo "lintian --pedantic -I -E (an error or warning fails the build):"

@@ -3,9 +3,10 @@
 # answer on standard output with status 0,
 # and with no display the game says so in one line instead of the toolkit's text; both in English
 # under the C locale whatever the machine's, and in the player's language under theirs.
-# Usage: game_command_test.sh PATH/TO/tarvolin
+# Usage: game_command_test.sh PATH/TO/tarvolin VERSION
 set -u
 game=$1
+version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -21,7 +22,7 @@ headless() {
 headless "$game" --version >"$work/out" 2>"$work/err"
 [ $? -eq 0 ] || fail "--version: exit status not 0"
 # In the GNU manner: name and version, copyright, licence, no warranty.
-[ "$(head -1 "$work/out")" = "Tarvolin 1.01" ] || fail "--version starts: $(head -1 "$work/out")"
+[ "$(head -1 "$work/out")" = "Tarvolin $version" ] || fail "--version starts: $(head -1 "$work/out")"
 grep -q '^Copyright (C) 2026 The Tarvolin developers$' "$work/out" || fail "--version names no copyright"
 grep -q 'GNU GPL version 3 or later' "$work/out" || fail "--version names no licence"
 grep -q 'NO WARRANTY' "$work/out" || fail "--version says nothing of the warranty"

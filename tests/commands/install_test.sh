@@ -2,9 +2,10 @@
 # Installs the build into temporary prefixes and checks the tree: every file where it
 # belongs, a desktop entry and metainfo that the desktop's validators pass with no error
 # or warning, manual pages without warnings, and the launcher filling the player's folder.
-# Usage: install_test.sh BUILD_FOLDER LANGUAGES_FILE (translations/languages.txt)
+# Usage: install_test.sh BUILD_FOLDER LANGUAGES_FILE (translations/languages.txt) VERSION
 set -u
 build=$1
+version=$3
 languages=$(grep '^[a-z]' "$2") || { echo "FAIL: no languages in $2"; exit 1; }
 # The English player's files, listings and manual pages, whatever the machine's locale.
 unset LANGUAGE LC_ALL LC_MESSAGES
@@ -87,13 +88,22 @@ for language in $languages; do
     for key in GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$entry" || fail "the entry has no $key[$language]"
     done
-    [ "$(grep -c "xml:lang=\"$language\"" "$prefix/share/metainfo/$id.metainfo.xml")" -eq 5 ] ||
-        fail "the metainfo lacks the summary, the three paragraphs or the release note in $language"
+    [ "$(grep -c "xml:lang=\"$language\"" "$prefix/share/metainfo/$id.metainfo.xml")" -eq 6 ] ||
+        fail "the metainfo lacks the summary, the three paragraphs or a release note in $language"
 done
 ! grep -q '^Name\[' "$entry" || fail "the entry translates the product's name"
 
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/out" 2>&1 || fail "appstreamcli validate failed"
 if grep -q '^[EW]:' "$work/out"; then fail "appstreamcli reported:"; cat "$work/out"; fi
+# The newest release the metainfo lists is this one, and the manual pages' headings give its
+# version and date.
+release=$(grep -m 1 '<release ' "$prefix/share/metainfo/$id.metainfo.xml")
+date=$(echo "$release" | sed -n "s/.* version=\"$version\" date=\"\([0-9-]*\)\".*/\1/p")
+[ -n "$date" ] || fail "the metainfo's newest release is not $version: $release"
+for page in tarvolin tarvolin-wordlist; do
+    heading=$(gzip -dc "$prefix/share/man/man6/$page.6.gz" | grep -m 1 "^\.TH")
+    echo "$heading" | grep -q " 6 \"$date\" \"Tarvolin $version\" " || fail "manual page $page is headed: $heading"
+done
 
 if command -v man >/dev/null; then
     for page in tarvolin tarvolin-wordlist; do
@@ -106,7 +116,7 @@ fi
 # and starts the game there (--version shows it reached the game).
 launcher="$prefix/libexec/tarvolin/tarvolin-launcher"
 XDG_DATA_HOME="$work/data" "$launcher" --version >"$work/out" 2>&1
-[ "$(head -1 "$work/out")" = "Tarvolin 1.01" ] || fail "the launcher did not start the game: $(cat "$work/out")"
+[ "$(head -1 "$work/out")" = "Tarvolin $version" ] || fail "the launcher did not start the game: $(cat "$work/out")"
 [ "$(readlink "$prefix/libexec/tarvolin/tarvolin")" = ../../bin/tarvolin ] || fail "the launcher's link is not ../../bin/tarvolin"
 folder="$work/data/tarvolin"
 [ "$(ls "$folder" | wc -l)" -eq 9 ] || fail "the player's folder holds: $(ls "$folder")"
@@ -129,7 +139,7 @@ samples="$prefix/share/games/tarvolin"
 mv "$samples/jobs.hwl" "$work/jobs.hwl" && ln -s "$work/jobs.hwl" "$samples/jobs.hwl"
 mkfifo "$samples/pipe.hwl"
 timeout 20 env XDG_DATA_HOME="$work/odd" "$launcher" --version >"$work/out" 2>"$work/err"
-[ "$(head -1 "$work/out")" = "Tarvolin 1.01" ] || fail "with a FIFO among the samples the game did not start: $(cat "$work/out" "$work/err")"
+[ "$(head -1 "$work/out")" = "Tarvolin $version" ] || fail "with a FIFO among the samples the game did not start: $(cat "$work/out" "$work/err")"
 grep -qx "tarvolin-launcher: cannot copy the sample list pipe.hwl: not a regular file" "$work/err" ||
     fail "the FIFO among the samples was not reported: $(cat "$work/err")"
 [ -f "$work/odd/tarvolin/jobs.hwl" ] && [ ! -L "$work/odd/tarvolin/jobs.hwl" ] && cmp -s "$work/odd/tarvolin/jobs.hwl" "$work/jobs.hwl" ||
