@@ -179,6 +179,22 @@ bool TemporaryFile::CopyAsNewFile(const std::string& target)
     return true;
 }
 
+void RemoveFreeTemporaryFiles(const std::string& folder, const TemporaryFileRemovable& removable)
+{
+    std::vector<std::string> names;
+    if (System().ListFolder(folder.c_str(), names) != 0) return;
+    for (const std::string& name : names) {
+        if (!IsTemporaryFileName(name)) continue;
+        const std::string path = JoinPath(folder, name);
+        Descriptor file(System().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+        struct stat held {};
+        if (file.get() < 0 || System().Fstat(file.get(), &held) != 0) continue;
+        // A program still writing holds the lock; only an abandoned file is free.
+        if (System().Flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        if (removable(path, held)) System().Unlink(path.c_str());
+    }
+}
+
 void RemoveLeftoverTemporaryFiles(const std::string& folder)
 {
     // Never while another game saves here: a folder busy for that long is cleared at a later start.
@@ -188,19 +204,11 @@ void RemoveLeftoverTemporaryFiles(const std::string& folder)
     } catch (const IoError&) {
         return;
     }
-    std::vector<std::string> names;
-    if (System().ListFolder(folder.c_str(), names) != 0) return;
-    for (const std::string& name : names) {
-        if (!IsTemporaryFileName(name)) continue;
-        const std::string path = JoinPath(folder, name);
-        Descriptor file(System().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-        struct stat held {}, named {};
-        if (file.get() < 0 || System().Fstat(file.get(), &held) != 0 || !LeftByUs(held)) continue;
-        // A program still writing holds the lock; only an abandoned file is free.
-        if (System().Flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
-        if (System().Stat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
-            System().Unlink(path.c_str());
-    }
+    RemoveFreeTemporaryFiles(folder, [](const std::string& path, const struct stat& held) {
+        struct stat named {};
+        return LeftByUs(held) && System().Stat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino &&
+               named.st_dev == held.st_dev;
+    });
 }
 
 }  // namespace tarvolin

@@ -4,6 +4,7 @@
 
 #include "files/Descriptor.h"
 
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -60,6 +61,11 @@ private:
 
 // The mode a new file asked for with `mode` gets under the process's umask.
 mode_t ModeForNewFile(mode_t mode);
+
+// Removes from `folder` each file with a temporary file's name that no running program holds
+// locked and that `removable` accepts, handed its path and status while it is open and locked.
+using TemporaryFileRemovable = std::function<bool(const std::string& path, const struct stat& held)>;
+void RemoveFreeTemporaryFiles(const std::string& folder, const TemporaryFileRemovable& removable);
 
 // Removes the temporary files of saves and copies that a crash or power cut cut short, in
 // `folder` only. Only what this program could have left is removed: a regular file with a

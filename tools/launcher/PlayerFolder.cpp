@@ -78,23 +78,14 @@ bool Taken(const std::string& path)
 // launcher holds locked. Removing it takes nothing from the list.
 void RemoveSecondNamesOfCopies(const std::string& folder, const std::vector<std::string>& lists)
 {
-    std::vector<std::string> names;
-    if (System().ListFolder(folder.c_str(), names) != 0) return;
-    for (const std::string& name : names) {
-        if (!IsTemporaryFileName(name)) continue;
-        const std::string path = JoinPath(folder, name);
-        Descriptor file(System().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-        struct stat held {};
-        if (file.get() < 0 || System().Fstat(file.get(), &held) != 0 || !S_ISREG(held.st_mode) ||
-            held.st_nlink != 2 || System().Flock(file.get(), LOCK_EX | LOCK_NB) != 0)
-            continue;
-        const bool ours = std::ranges::any_of(lists, [&](const std::string& list) {
+    RemoveFreeTemporaryFiles(folder, [&](const std::string&, const struct stat& held) {
+        if (!S_ISREG(held.st_mode) || held.st_nlink != 2) return false;
+        return std::ranges::any_of(lists, [&](const std::string& list) {
             struct stat named {};
             return System().Lstat(JoinPath(folder, list).c_str(), &named) == 0 && named.st_dev == held.st_dev &&
                    named.st_ino == held.st_ino;
         });
-        if (ours) System().Unlink(path.c_str());
-    }
+    });
 }
 
 }  // namespace
