@@ -34,7 +34,7 @@ const char* LanguageOf(std::string_view locale, std::span<const LanguageName> na
 {
     const std::string_view withTerritory = locale.substr(0, locale.find_first_of(".@"));
     if (const char* language = LanguageNamed(withTerritory, names)) return language;
-    return LanguageNamed(locale.substr(0, locale.find_first_of("_.@")), names);
+    return LanguageNamed(withTerritory.substr(0, withTerritory.find('_')), names);
 }
 
 }  // namespace
