@@ -6,6 +6,8 @@ LIST = ROOT / "translations" / "languages.txt"
 
 
 def languages():
-    """The language codes in the list's order, which is also that of the columns of texts.tsv."""
+    """The language codes in the list's order, which is also that of the columns of texts.tsv.
+
+    A line's first word is the language's code; the others are codes of locales that choose it."""
     lines = (line.strip() for line in LIST.read_text(encoding="utf-8").splitlines())
-    return [line for line in lines if line and not line.startswith("#")]
+    return [line.split()[0] for line in lines if line and not line.startswith("#")]

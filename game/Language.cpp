@@ -20,22 +20,26 @@ bool IsCLocale(std::string_view locale)
     return locale == "C" || locale.starts_with("C.") || locale.starts_with("C@");
 }
 
-// "de_AT.UTF-8@euro" names the language "de".
-std::string_view LanguageOf(std::string_view locale)
+// The game's language that `name` ("pt_BR", "de", ...) chooses, or nothing.
+const char* LanguageNamed(std::string_view name, std::span<const LanguageName> names)
 {
-    return locale.substr(0, locale.find_first_of("_.@"));
+    for (const LanguageName& entry : names)
+        if (name == entry.name) return entry.language;
+    return nullptr;
 }
 
-bool IsTranslated(std::string_view language)
+// The language a locale ("de_AT.UTF-8@euro") chooses: the one its language and territory
+// ("de_AT") name, else the one its language ("de") names; nothing when neither is the game's.
+const char* LanguageOf(std::string_view locale, std::span<const LanguageName> names)
 {
-    for (const char* code : TranslatedLanguages)
-        if (language == code) return true;
-    return false;
+    const std::string_view withTerritory = locale.substr(0, locale.find_first_of(".@"));
+    if (const char* language = LanguageNamed(withTerritory, names)) return language;
+    return LanguageNamed(withTerritory.substr(0, withTerritory.find('_')), names);
 }
 
 }  // namespace
 
-std::string ChooseLanguage(const EnvironmentLookup& lookup)
+std::string ChooseLanguage(const EnvironmentLookup& lookup, std::span<const LanguageName> names)
 {
     std::string_view locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -48,11 +52,11 @@ std::string ChooseLanguage(const EnvironmentLookup& lookup)
     while (!wanted.empty()) {
         const std::size_t colon = wanted.find(':');
         const std::string_view entry = wanted.substr(0, colon);
-        if (IsTranslated(LanguageOf(entry))) return std::string(LanguageOf(entry));
+        if (const char* language = LanguageOf(entry, names)) return language;
         wanted = colon == std::string_view::npos ? std::string_view() : wanted.substr(colon + 1);
     }
-    if (IsTranslated(LanguageOf(locale))) return std::string(LanguageOf(locale));
-    return {};
+    const char* language = LanguageOf(locale, names);
+    return language ? language : std::string();
 }
 
 }  // namespace tarvolin

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
-// TranslatedLanguages, the list the build makes from translations/languages.txt.
+// TranslatedLanguages and LanguageNames, the lists the build makes from translations/languages.txt.
 #include "TranslatedLanguages.h"
 
 namespace tarvolin {
@@ -15,7 +16,8 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 // The code of the player's language ("de", "fr", ...), or an empty text for English.
 // As gettext chooses: the locale of messages is the first set of LC_ALL, LC_MESSAGES and
 // LANG; under C or POSIX (or none) the game speaks English whatever LANGUAGE says. Otherwise
-// the colon list in LANGUAGE is tried in order, then that locale.
-std::string ChooseLanguage(const EnvironmentLookup& lookup);
+// the colon list in LANGUAGE is tried in order, then that locale. Each is looked up in `names`
+// by its language and territory ("pt_PT"), then by its language alone ("pt").
+std::string ChooseLanguage(const EnvironmentLookup& lookup, std::span<const LanguageName> names = LanguageNames);
 
 }  // namespace tarvolin

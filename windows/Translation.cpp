@@ -19,12 +19,14 @@ namespace {
 QString loadedLanguage;
 std::vector<std::unique_ptr<QTranslator>> installed;
 
-void Install(const QString& name, const QString& folder)
+// Whether the translation `name` was found in `folder` and installed.
+bool Install(const QString& name, const QString& folder)
 {
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(name, folder)) return;
+    if (!translator->load(name, folder)) return false;
     QCoreApplication::installTranslator(translator.get());
     installed.push_back(std::move(translator));
+    return true;
 }
 
 }  // namespace
@@ -34,9 +36,19 @@ QString GameTranslationFolder()
     return QStringLiteral(":/i18n");
 }
 
+QString GameQtTranslationFolder()
+{
+    return QStringLiteral(":/i18n/qt");
+}
+
 QString GameTranslationName(const std::string& language)
 {
     return QStringLiteral("tarvolin_") + QString::fromStdString(language);
+}
+
+QString SystemQtTranslationFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 QString PlayerLanguage()
@@ -44,14 +56,17 @@ QString PlayerLanguage()
     return loadedLanguage;
 }
 
-void LoadTranslations(const std::string& language)
+void LoadTranslations(const std::string& language, const QString& qtFolder)
 {
     for (const auto& translator : installed) QCoreApplication::removeTranslator(translator.get());
     installed.clear();
     loadedLanguage = QString::fromStdString(language);
     if (language.empty()) return;
     Install(GameTranslationName(language), GameTranslationFolder());
-    Install(QStringLiteral("qtbase_") + loadedLanguage, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's own translation, kept up to date with Qt by the system, comes first; the game's copy
+    // stands in for a language whose system has none.
+    const QString qtName = QStringLiteral("qtbase_") + loadedLanguage;
+    if (!Install(qtName, qtFolder)) Install(qtName, GameQtTranslationFolder());
 }
 
 QString Translated(const PlayerText& text)

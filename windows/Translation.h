@@ -15,16 +15,22 @@ class TranslationGroup {
     Q_DECLARE_TR_FUNCTIONS(Tarvolin)
 };
 
+// Where the system keeps Qt's own translations (qtbase_de.qm, ...).
+QString SystemQtTranslationFolder();
+
 // Installs the game's translation for `language` ("de", ...) and Qt's own for its dialogs and
-// buttons, in place of those loaded before. English, the empty code, installs none: the texts
-// are then the wordings themselves. Windows made before keep the texts they were made with.
-void LoadTranslations(const std::string& language);
+// buttons, in place of those loaded before: Qt's from `qtFolder`, or where that has none, the
+// copy built into the game. English, the empty code, installs none: the texts are then the
+// wordings themselves. Windows made before keep the texts they were made with.
+void LoadTranslations(const std::string& language, const QString& qtFolder = SystemQtTranslationFolder());
 
 // The language LoadTranslations last loaded: "de", ..., or empty for English.
 QString PlayerLanguage();
 
 // Where the game's translations are built in, and the name of the one for `language`.
 QString GameTranslationFolder();
+// Where the game's copies of Qt's translation are built in, for systems without one.
+QString GameQtTranslationFolder();
 QString GameTranslationName(const std::string& language);
 
 // The text in the player's language; its arguments' bytes are shown as Windows-1252.

@@ -6,7 +6,9 @@
 set -u
 build=$1
 version=$3
-languages=$(grep '^[a-z]' "$2") || { echo "FAIL: no languages in $2"; exit 1; }
+# Each line's first word is a language's code; the others choose it.
+languages=$(awk '/^[a-z]/ { print $1 }' "$2")
+[ -n "$languages" ] || { echo "FAIL: no languages in $2"; exit 1; }
 # The English player's files, listings and manual pages, whatever the machine's locale.
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8

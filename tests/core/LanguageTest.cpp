@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <span>
 #include <string>
 
 namespace tarvolin {
@@ -15,12 +17,23 @@ struct LocaleCase {
     const char* language;
 };
 
-std::string LanguageUnder(const std::map<std::string, std::string>& environment)
+// The game's first five languages, so the cases hold whichever languages the build adds.
+constexpr LanguageName FiveLanguages[] = {{"de", "de"}, {"fr", "fr"}, {"es", "es"}, {"it", "it"}, {"nl", "nl"}};
+
+// Brazilian Portuguese, which every Portuguese locale chooses, and Bokmål, which "no" also
+// names, beside German and Swedish: the lines "pt_BR pt", "nb no", "de" and "sv". The second
+// list has a line "pt_PT" of its own too.
+constexpr LanguageName WithOtherCodes[] = {
+    {"pt_BR", "pt_BR"}, {"pt", "pt_BR"}, {"nb", "nb"}, {"no", "nb"}, {"de", "de"}, {"sv", "sv"}};
+constexpr LanguageName WithPortugalsOwn[] = {{"pt_BR", "pt_BR"}, {"pt", "pt_BR"}, {"pt_PT", "pt_PT"}};
+
+std::string LanguageUnder(const std::map<std::string, std::string>& environment,
+                          std::span<const LanguageName> names = FiveLanguages)
 {
     return ChooseLanguage([&environment](const char* name) -> const char* {
         const auto found = environment.find(name);
         return found == environment.end() ? nullptr : found->second.c_str();
-    });
+    }, names);
 }
 
 TEST(LanguageTest, TheLocaleEnvironmentChoosesAsGettextDoes)
@@ -56,6 +69,49 @@ TEST(LanguageTest, TheLocaleEnvironmentChoosesAsGettextDoes)
         {"a language code is not a prefix", {{"LANG", "den_DK.UTF-8"}}, ""},
     };
     for (const LocaleCase& c : cases) EXPECT_EQ(LanguageUnder(c.environment), c.language) << c.what;
+}
+
+TEST(LanguageTest, ALocaleChoosesTheLanguageItsTerritoryOrItsLanguageNames)
+{
+    const std::vector<LocaleCase> cases = {
+        {"Brazil", {{"LANG", "pt_BR.UTF-8"}}, "pt_BR"},
+        {"Portugal", {{"LANG", "pt_PT.UTF-8"}}, "pt_BR"},
+        {"Portuguese with no territory", {{"LC_ALL", "pt"}}, "pt_BR"},
+        {"LANGUAGE pt", {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "pt"}}, "pt_BR"},
+        {"LANGUAGE pt_PT", {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "pt_PT"}}, "pt_BR"},
+        {"LANGUAGE pt_BR", {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "pt_BR"}}, "pt_BR"},
+        {"Bokmål of Norway", {{"LANG", "nb_NO.UTF-8"}}, "nb"},
+        {"Norwegian of Norway", {{"LANG", "no_NO.UTF-8"}}, "nb"},
+        {"LANGUAGE no", {{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "no"}}, "nb"},
+        {"LANGUAGE nb", {{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "nb"}}, "nb"},
+        {"Nynorsk is not Bokmål", {{"LANG", "nn_NO.UTF-8"}}, ""},
+        {"an Austrian locale with a modifier", {{"LANG", "de_AT.UTF-8@euro"}}, "de"},
+        {"Swedish of Finland", {{"LANG", "sv_FI.UTF-8"}}, "sv"},
+        {"LANGUAGE in its order", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "da:no_NO:pt"}}, "nb"},
+        {"another code under C", {{"LANG", "C.UTF-8"}, {"LANGUAGE", "pt"}}, ""},
+        {"another code is not a prefix", {{"LANG", "por_PT.UTF-8"}}, ""},
+        {"a territory is matched whole", {{"LANG", "de_ATX.UTF-8"}}, "de"},
+    };
+    for (const LocaleCase& c : cases) EXPECT_EQ(LanguageUnder(c.environment, WithOtherCodes), c.language) << c.what;
+    // A territory with a line of its own keeps it; the others still choose by the language.
+    EXPECT_EQ(LanguageUnder({{"LANG", "pt_PT.UTF-8"}}, WithPortugalsOwn), "pt_PT");
+    EXPECT_EQ(LanguageUnder({{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "pt_AO"}}, WithPortugalsOwn), "pt_BR");
+}
+
+TEST(LanguageTest, EveryCodeOfTheBuildsListChoosesItsLanguage)
+{
+    for (const char* language : TranslatedLanguages) {
+        EXPECT_EQ(LanguageUnder({{"LANG", std::string(language) + ".UTF-8"}}, LanguageNames), language);
+        EXPECT_TRUE(std::ranges::any_of(LanguageNames, [language](const LanguageName& entry) {
+            return std::string_view(entry.name) == language && std::string_view(entry.language) == language;
+        })) << language;
+    }
+    for (const LanguageName& entry : LanguageNames) {
+        EXPECT_EQ(LanguageUnder({{"LANG", "en_US.UTF-8"}, {"LANGUAGE", entry.name}}, LanguageNames), entry.language)
+            << entry.name;
+        EXPECT_TRUE(std::ranges::find(TranslatedLanguages, std::string_view(entry.language)) != std::end(TranslatedLanguages))
+            << entry.language;
+    }
 }
 
 }  // namespace

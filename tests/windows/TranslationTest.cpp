@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -164,6 +165,10 @@ TEST_F(TranslationTest, InATranslatedGameTheFileDialogItsButtonsAndQtsOwnMenusAr
         {"es", "&Abrir", "Cancelar", "&Pegar"},
         {"it", "&Apri", "Annulla", "&Incolla"},
         {"nl", "&Openen", "Annuleren", "P&lakken"},
+        // The system has no Qt translation of these: the game's own copy speaks.
+        {"sv", "&Öppna", "Avbryt", "Klistra &in"},
+        {"nb", "&Åpne", "Avbryt", "&Lim inn"},
+        {"id", "&Buka", "Batal", "&Tempel"},
     };
     for (const QtTextsCase& c : cases) {
         SCOPED_TRACE(c.language);
@@ -175,6 +180,22 @@ TEST_F(TranslationTest, InATranslatedGameTheFileDialogItsButtonsAndQtsOwnMenusAr
         const QStringList entries = shown.contextMenu.replaceInStrings(QRegularExpression(QStringLiteral("\t.*")), QString());
         EXPECT_TRUE(entries.contains(c.paste)) << entries.join(QStringLiteral(" / ")).toStdString();
     }
+}
+
+TEST_F(TranslationTest, QtsTranslationOnTheSystemComesBeforeTheGamesCopyWhichStandsInWhereItIsMissing)
+{
+    // A system folder whose "Swedish" is Qt's German, so it is told apart from the game's copy.
+    TempFolder withSwedish;
+    TempFolder empty;
+    ASSERT_TRUE(QFile::copy(SystemQtTranslationFolder() + QStringLiteral("/qtbase_de.qm"),
+                            QString::fromStdString(withSwedish.File("qtbase_sv.qm"))));
+    LoadTranslations("sv", QString::fromStdString(withSwedish.path()));
+    EXPECT_EQ(QtTextsShown().open, "&Öffnen");
+    LoadTranslations("sv", QString::fromStdString(empty.path()));
+    EXPECT_EQ(QtTextsShown().open, "&Öppna");
+    // The folder is where every language's Qt translation is looked for; the game has no copy of German.
+    LoadTranslations("de", QString::fromStdString(empty.path()));
+    EXPECT_EQ(QtTextsShown().open, "&Open");
 }
 
 // Whether the button's caption, without its '&', fits inside the button's frame and margins,
