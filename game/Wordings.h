@@ -14,7 +14,7 @@ struct GameWordings {
     static constexpr Wording PlayingWith{PLAYER_TEXT("You are playing with the %1 wordlist.")};
     // The score panel and the statistics box.
     static constexpr Wording Score{PLAYER_TEXT("Score: %1")};
-    static constexpr Wording Guessed{PLAYER_TEXT("%1/%2 guessed")};
+    static constexpr CountWording Guessed{PLAYER_COUNT_TEXT("%n/%1 guessed")};
     // Boxes.
     static constexpr Wording NotAValidList{PLAYER_TEXT("You did not select a valid Tarvolin v1.01 wordlist!")};
     static constexpr Wording LoadNewList{PLAYER_TEXT("Are you sure you want load a new wordlist and restart game?")};
@@ -23,7 +23,7 @@ struct GameWordings {
     static constexpr Wording BelowZero{PLAYER_TEXT("Your score is below zero.. Game will restart?")};
     static constexpr Wording SeriesDone{PLAYER_TEXT("You went through 50 words! Last word was: %1.")};
     static constexpr Wording EnterYourName{PLAYER_TEXT("Please enter your name:")};
-    static constexpr Wording NoHighScore{PLAYER_TEXT("%1 ...You did not get a highscore")};
+    static constexpr Wording NoHighScore{PLAYER_TEXT("Score: %1 ...You did not get a highscore")};
     // The high-score window.
     static constexpr Wording HighScoresOf{PLAYER_TEXT("Tarvolin HighScores - %1")};
     static constexpr Wording Close{PLAYER_TEXT("&Close")};

@@ -95,11 +95,6 @@
 <context>
     <name>Tarvolin</name>
     <message>
-        <source>%1/%2 guessed</source>
-        <translatorcomment>statistics box, 150 px: %1 words guessed, %2 words played (&quot;0/0 guessed&quot; at start)</translatorcomment>
-        <translation>%1/%2 geraden</translation>
-    </message>
-    <message>
         <source>Score: %1</source>
         <translatorcomment>score panel, 119 px, and the start of the end-of-series message; %1 the score</translatorcomment>
         <translation>Score: %1</translation>
@@ -155,11 +150,6 @@
         <source>Please enter your name:</source>
         <translatorcomment>name prompt; its caption &quot;Tarvolin v1.01&quot; stays</translatorcomment>
         <translation>Voer je naam in:</translation>
-    </message>
-    <message>
-        <source>%1 ...You did not get a highscore</source>
-        <translatorcomment>box: Information, OK; %1 is &quot;Score: %1&quot; above; no final full stop, as in English</translatorcomment>
-        <translation>%1 ...Je hebt geen highscore behaald</translation>
     </message>
     <message>
         <source>The word count %1 is below zero</source>
@@ -343,97 +333,42 @@
     </message>
     <message>
         <source>Score: %1.</source>
-        <translatorcomment>spoken</translatorcomment>
+        <extracomment>spoken</extracomment>
         <translation>Score: %1.</translation>
     </message>
     <message>
-        <source>Words guessed: %1 of %2.</source>
-        <translatorcomment>spoken; %1 guessed, %2 played</translatorcomment>
-        <translation>Geraden woorden: %1 van %2.</translation>
-    </message>
-    <message>
         <source>none</source>
-        <translatorcomment>spoken for an empty word panel (&quot;Word: none&quot;)</translatorcomment>
+        <extracomment>spoken for an empty word panel (&quot;Word: none&quot;)</extracomment>
         <translation>geen</translation>
     </message>
     <message>
         <source>hidden</source>
-        <translatorcomment>spoken for a hidden letter</translatorcomment>
+        <extracomment>spoken for a hidden letter</extracomment>
         <translation>verborgen</translation>
     </message>
     <message>
         <source>space</source>
-        <translatorcomment>spoken for a space in the word</translatorcomment>
+        <extracomment>spoken for a space in the word</extracomment>
         <translation>spatie</translation>
     </message>
     <message>
-        <source>%1 of %2 misses</source>
-        <translatorcomment>spoken, also the gallows picture&apos;s name; %1 misses, %2 the ten allowed; the noun agrees with %2, so no plural form is needed</translatorcomment>
-        <translation>%1 van %2 missers</translation>
-    </message>
-    <message>
-        <source>New word of %1 letter.</source>
-        <translatorcomment>spoken after Go!, singular</translatorcomment>
-        <translation>Nieuw woord met %1 letter.</translation>
-    </message>
-    <message>
-        <source>New word of %1 letters.</source>
-        <translatorcomment>spoken after Go!, plural</translatorcomment>
-        <translation>Nieuw woord met %1 letters.</translation>
-    </message>
-    <message>
-        <source>%1 is in the word. </source>
-        <translatorcomment>spoken; %1 the letter; ends in a space, as the next part is joined to it</translatorcomment>
-        <translation>%1 zit in het woord. </translation>
-    </message>
-    <message>
-        <source>%1 is not in the word. </source>
-        <translatorcomment>spoken; ends in a space</translatorcomment>
-        <translation>%1 zit niet in het woord. </translation>
-    </message>
-    <message>
-        <source> Press Enter for the next word.</source>
-        <translatorcomment>spoken; begins with a space; the key&apos;s name as printed on the keyboards of each language</translatorcomment>
-        <translation> Druk op Enter voor het volgende woord.</translation>
-    </message>
-    <message>
-        <source>: the word is lost. </source>
-        <translatorcomment>spoken after &quot;%1 of %2 misses&quot;; ends in a space</translatorcomment>
-        <translation>: het woord is verloren. </translation>
-    </message>
-    <message>
-        <source>You guessed the word! </source>
-        <translatorcomment>spoken; ends in a space</translatorcomment>
-        <translation>Je hebt het woord geraden! </translation>
-    </message>
-    <message>
-        <source>A new series begins. %1</source>
-        <translatorcomment>spoken after New, the below-zero restart and the end of a series; %1 is &quot;Score: %1.&quot;</translatorcomment>
-        <translation>Een nieuwe reeks begint. %1</translation>
-    </message>
-    <message>
-        <source>Your score of %1 takes place %2 in the high scores.</source>
-        <translatorcomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1..10</translatorcomment>
-        <translation>Je score van %1 staat op plaats %2 in de highscores.</translation>
-    </message>
-    <message>
         <source>The high-score table is empty.</source>
-        <translatorcomment>spoken by the high-score window&apos;s button when no place of the table is filled</translatorcomment>
+        <extracomment>spoken by the high-score window&apos;s button when no place of the table is filled</extracomment>
         <translation>De tabel met highscores is leeg.</translation>
     </message>
     <message>
         <source>Letters used: %1.</source>
-        <translatorcomment>spoken description of the word panel; %1 the letters guessed in this word, joined by &quot;, &quot;</translatorcomment>
+        <extracomment>spoken description of the word panel; %1 the letters guessed in this word, joined by &quot;, &quot;</extracomment>
         <translation>Gebruikte letters: %1.</translation>
     </message>
     <message>
         <source>%1 in the word</source>
-        <translatorcomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</translatorcomment>
+        <extracomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</extracomment>
         <translation>%1 in het woord</translation>
     </message>
     <message>
         <source>%1 not in the word</source>
-        <translatorcomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</translatorcomment>
+        <extracomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</extracomment>
         <translation>%1 niet in het woord</translation>
     </message>
     <message>
@@ -486,6 +421,92 @@ meegeleverde woordenlijsten daarin kopieert.</translation>
         <source>tarvolin: this game needs a graphical display, and none could be opened</source>
         <translatorcomment>standard error; the program name before the colon stays</translatorcomment>
         <translation>tarvolin: dit spel heeft een grafisch scherm nodig, maar kon er geen openen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n/%1 guessed</source>
+        <translation>
+            <numerusform>%n/%1 geraden</numerusform>
+            <numerusform>%n/%1 geraden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Score: %1 ...You did not get a highscore</source>
+        <translation>Score: %1 ...Je hebt geen highscore behaald</translation>
+    </message>
+    <message>
+        <source>%1 is in the word.</source>
+        <extracomment>spoken sentence after a guess; %1 the letter A..Z</extracomment>
+        <translation>%1 zit in het woord.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word.</source>
+        <extracomment>spoken sentence after a guess; %1 the letter A..Z</extracomment>
+        <translation>%1 zit niet in het woord.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words guessed: %n of %1.</source>
+        <extracomment>spoken after a word ends; %n the words guessed, %1 the words played in this series</extracomment>
+        <translation>
+            <numerusform>Geraden woorden: %n van %1.</numerusform>
+            <numerusform>Geraden woorden: %n van %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Press Enter for the next word.</source>
+        <extracomment>spoken after a word ends; Enter is the key&apos;s name as printed on the keyboard</extracomment>
+        <translation>Druk op Enter voor het volgende woord.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 misses</source>
+        <extracomment>name of the gallows picture; %n the misses so far (0 to 10), %1 the most a word allows (10)</extracomment>
+        <translation>
+            <numerusform>%n van %1 missers</numerusform>
+            <numerusform>%n van %1 missers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each row gives the place, the name, the score and the words guessed of 50.</source>
+        <extracomment>spoken once before the rows of the high-score table</extracomment>
+        <translation>Elke rij geeft de plaats, de naam, de score en het aantal geraden woorden van 50.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New word of %n letter(s).</source>
+        <extracomment>spoken after Go!; %n the number of letters of the word (1 to 18)</extracomment>
+        <translation>
+            <numerusform>Nieuw woord met %n letter.</numerusform>
+            <numerusform>Nieuw woord met %n letters.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 misses.</source>
+        <extracomment>spoken sentence after a guess; %n the misses so far (0 to 10), %1 the most a word allows (10)</extracomment>
+        <translation>
+            <numerusform>%n van %1 missers.</numerusform>
+            <numerusform>%n van %1 missers.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You guessed the word!</source>
+        <extracomment>spoken sentence when the last letter is found</extracomment>
+        <translation>Je hebt het woord geraden!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 misses: the word is lost.</source>
+        <extracomment>spoken at the tenth miss; %n the misses, %1 the most a word allows (10)</extracomment>
+        <translation>
+            <numerusform>%n van %1 missers: het woord is verloren.</numerusform>
+            <numerusform>%n van %1 missers: het woord is verloren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A new series begins.</source>
+        <extracomment>spoken after New, the below-zero restart and the end of a series; the score follows as its own sentence</extracomment>
+        <translation>Een nieuwe reeks begint.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 is number %2 in the high scores.</source>
+        <extracomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1 to 10</extracomment>
+        <translation>Je score van %1 staat op plaats %2 in de highscores.</translation>
     </message>
 </context>
 </TS>

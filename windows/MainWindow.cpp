@@ -83,7 +83,7 @@ void MainWindow::createControls()
          {ui_->goButton, ui_->helpButton, ui_->wordlistButton, ui_->scoresButton, ui_->newGameButton})
         DescribeCommandButton(*button);
     // The layout holds the English start captions; these give them in the player's language.
-    SetCaption(Caption::Statistics, PlayerText(GameWordings::Guessed, {"0", "0"}));
+    SetCaption(Caption::Statistics, PlayerText(GameWordings::Guessed, 0, {"0"}));
     SetCaption(Caption::Score, ScoreText(StartScore));
     announcer_ = new Announcer(*ui_->wordPanel);
     describeWordPanel();

@@ -16,8 +16,9 @@ class TranslationGroup {
 };
 
 // Installs the game's translation for `language` ("de", ...) and Qt's own for its dialogs and
-// buttons, in place of those loaded before. English, the empty code, installs none: the texts
-// are then the wordings themselves. Windows made before keep the texts they were made with.
+// buttons, in place of those loaded before. English, the empty code, installs only the game's
+// English plural forms ("1 letter", "5 letters"): its other texts are the wordings themselves.
+// Windows made before keep the texts they were made with.
 void LoadTranslations(const std::string& language);
 
 // The language LoadTranslations last loaded: "de", ..., or empty for English.
