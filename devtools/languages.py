@@ -6,6 +6,6 @@ LIST = ROOT / "translations" / "languages.txt"
 
 
 def languages():
-    """The language codes in the list's order, which is also that of the columns of texts.tsv."""
+    """The language codes in the list's order."""
     lines = (line.strip() for line in LIST.read_text(encoding="utf-8").splitlines())
     return [line for line in lines if line and not line.startswith("#")]

@@ -45,6 +45,7 @@
     </message>
     <message numerus="yes">
         <source>%n/%1 guessed</source>
+        <extracomment>statistics box, 150 px: %n words guessed, %1 words played (&quot;0/0 guessed&quot; at start)</extracomment>
         <translation>
             <numerusform>%n/%1 guessed</numerusform>
             <numerusform>%n/%1 guessed</numerusform>

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The translations agree with the code: lupdate over the sources finds no text the .ts files
-# lack and none they hold that the code no longer shows, and lrelease finds every text translated.
+# lack and none they hold that the code no longer shows, lrelease finds every text translated,
+# and every text carries its note for translators.
 # Usage: translations_test.sh LUPDATE LRELEASE SOURCE_FOLDER LUPDATE_OPTION... -- ENGLISH_OPTION...
 # (the options of every file, then those English's file, translations/tarvolin_en.ts, adds).
 set -u
@@ -52,6 +53,8 @@ for ts in "$work"/languages/tarvolin_*.ts "$work"/english/tarvolin_*.ts; do
         { fail "$(basename "$ts") has unfinished texts:"; cat "$work/lrelease.out"; }
     ! grep -q -e 'type="unfinished"' -e 'type="obsolete"' -e 'type="vanished"' "$ts" ||
         fail "$(basename "$ts") marks texts unfinished, obsolete or vanished"
+    [ "$(grep -c '<message' "$ts")" -eq "$(grep -c '<extracomment>' "$ts")" ] ||
+        fail "$(basename "$ts") has a text without its note for translators (a //: comment before it in the code)"
 done
 
 [ "$failures" -eq 0 ] && echo "all passed"
