@@ -3,20 +3,22 @@
 
 Word lists: every word is looked up in Debian's word list for its language, must fold to
 1..18 letters A-Z (the folding tarvolin-wordlist --fold will do) and must not fold to the
-same letters as another word. Texts: every row has all its columns, keeps the English
-placeholders, and puts its one '&' where the keyboard rule wants it. With --spell, the
-translated prose is also run through hunspell and the unknown words are listed.
+same letters as another word. Texts (translations/tarvolin_<language>.ts): every translation,
+each plural form too, keeps the English placeholders, puts its one '&' where the keyboard rule
+wants it, and keeps the --help lines within 80 columns; the suite's pofilter test checks the
+rest. With --spell, the translated prose is also run through hunspell and the unknown words
+are listed.
 
 Needs: wngerman wfrench wspanish witalian wdutch (and hunspell with hunspell-de-de
 hunspell-fr hunspell-es hunspell-it hunspell-nl for --spell).
 """
 import argparse
-import csv
 import pathlib
 import re
 import subprocess
 import sys
 import unicodedata
+import xml.etree.ElementTree as ET
 
 from languages import languages
 
@@ -34,7 +36,8 @@ DICTIONARIES = {
 
 MAX_WORD_LENGTH = 18
 MAX_HELP_LINE = 80  # what the game prints on a terminal, --help and the rest
-TEXT_COLUMNS = ["english", "where", *LANGUAGES, "note"]
+# The note that marks a text the game prints on a terminal.
+TERMINAL_NOTES = ("--help", "standard error")
 
 # The main window's command keys never change with the language.
 COMMAND_CAPTIONS = {"&Go!": "G", "&Help": "H", "&Wordlist": "W", "&Scores": "S", "&New": "N"}
@@ -112,12 +115,8 @@ def check_help_files():
     return problems
 
 
-def spaces_around(text):
-    return len(text) - len(text.lstrip(" ")), len(text) - len(text.rstrip(" "))
-
-
 def placeholders(text):
-    return re.findall(r"%\d", text)
+    return sorted(re.findall(r"%[\dn]", text))
 
 
 def mnemonic(text):
@@ -128,43 +127,42 @@ def mnemonic(text):
     return text[marks[0] + 1]
 
 
+def translations(code):
+    """Each text of the language's .ts file: its English, its note and its translations (one per
+    plural form)."""
+    path = ROOT / "translations" / f"tarvolin_{code}.ts"
+    for message in ET.parse(path).getroot().iter("message"):
+        note = message.findtext("extracomment") or ""
+        translation = message.find("translation")
+        forms = [form.text or "" for form in translation.iter("numerusform")] or [translation.text or ""]
+        yield message.findtext("source"), note, forms
+
+
 def check_texts():
-    path = ROOT / "translations" / "texts.tsv"
     problems = []
-    with path.open(encoding="utf-8", newline="") as f:
-        rows = list(csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
-    if rows[0] != TEXT_COLUMNS:
-        return [f"texts.tsv: the header is {rows[0]}"]
-    for number, row in enumerate(rows[1:], start=2):
-        if len(row) != len(TEXT_COLUMNS):
-            problems.append(f"texts.tsv:{number}: {len(row)} columns")
-            continue
-        record = dict(zip(TEXT_COLUMNS, row))
-        english = record["english"]
-        for code in LANGUAGES:
-            text = record[code]
-            if not text:
-                problems.append(f"texts.tsv:{number}: no {code} text")
-                continue
-            if placeholders(text) != placeholders(english):
-                problems.append(f"texts.tsv:{number}: {code} placeholders {placeholders(text)}")
-            # Pieces the code joins keep the spaces they are joined with.
-            if spaces_around(text) != spaces_around(english):
-                problems.append(f"texts.tsv:{number}: {code} begins or ends with other spaces than the English")
-            terminal = "CommandLine.cpp" in record["where"]
-            if terminal and any(len(line) > MAX_HELP_LINE for line in text.split("\\n")):
-                problems.append(f"texts.tsv:{number}: {code} has a line longer than {MAX_HELP_LINE} columns")
-            if mnemonic(english) is None:
-                if mnemonic(text) is not None:
-                    problems.append(f"texts.tsv:{number}: {code} has an '&' the English lacks")
-                continue
-            letter = mnemonic(text)
-            if not letter or not letter.isalpha():
-                problems.append(f"texts.tsv:{number}: {code} needs exactly one '&' before a letter")
-            elif english in COMMAND_CAPTIONS and letter.upper() != COMMAND_CAPTIONS[english]:
-                problems.append(f"texts.tsv:{number}: {code} '&' is on {letter}, the key is "
-                                f"{COMMAND_CAPTIONS[english]}")
-    print(f"translations/texts.tsv: {len(rows) - 1} texts")
+    count = 0
+    for code in LANGUAGES:
+        for english, note, forms in translations(code):
+            count += 1
+            where = f"tarvolin_{code}.ts: {english.splitlines()[0]!r}"
+            for text in forms:
+                if not text:
+                    problems.append(f"{where}: untranslated")
+                    continue
+                if placeholders(text) != placeholders(english):
+                    problems.append(f"{where}: placeholders {placeholders(text)}")
+                if note.startswith(TERMINAL_NOTES) and any(len(line) > MAX_HELP_LINE for line in text.split("\n")):
+                    problems.append(f"{where}: a line longer than {MAX_HELP_LINE} columns")
+                if mnemonic(english) is None:
+                    if mnemonic(text) is not None:
+                        problems.append(f"{where}: an '&' the English lacks")
+                    continue
+                letter = mnemonic(text)
+                if not letter or not letter.isalpha():
+                    problems.append(f"{where}: needs exactly one '&' before a letter")
+                elif english in COMMAND_CAPTIONS and letter.upper() != COMMAND_CAPTIONS[english]:
+                    problems.append(f"{where}: '&' is on {letter}, the key is {COMMAND_CAPTIONS[english]}")
+    print(f"translations: {count} texts in {len(LANGUAGES)} languages")
     return problems
 
 
@@ -176,12 +174,10 @@ def spell(code, text, html):
 
 
 def spell_check():
-    with (ROOT / "translations" / "texts.tsv").open(encoding="utf-8", newline="") as f:
-        rows = list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
     desktop = (ROOT / "translations" / "desktop-and-metainfo.md").read_text(encoding="utf-8")
     for code in LANGUAGES:
-        # Captions lose their '&', and the written-out line breaks become real ones.
-        texts = "\n".join(row[code].replace("&", "").replace("\\n", "\n").replace("\\r", "\n") for row in rows)
+        # Captions lose their '&'.
+        texts = "\n".join(form.replace("&", "") for _, _, forms in translations(code) for form in forms)
         help_file = (ROOT / "resources" / "help" / f"Tarvolin.{code}.HLP").read_text(encoding="utf-8")
         # The desktop page keeps each language's lines under its own "## <code>" heading.
         section = re.search(rf"^## {code}\b.*?(?=^## |\Z)", desktop, re.S | re.M)

@@ -6,7 +6,7 @@ LIST = ROOT / "translations" / "languages.txt"
 
 
 def languages():
-    """The language codes in the list's order, which is also that of the columns of texts.tsv.
+    """The language codes in the list's order.
 
     A line's first word is the language's code; the others are codes of locales that choose it."""
     lines = (line.strip() for line in LIST.read_text(encoding="utf-8").splitlines())

@@ -11,13 +11,20 @@ namespace tarvolin {
 // The wordings of the errors the file routines raise.
 struct FileErrorWordings {
     TRANSLATION_GROUP(Tarvolin)
+    //: I/O error text; the report adds the full stop
     static constexpr Wording FileNotFound{PLAYER_TEXT("File not found")};
+    //: I/O error text
     static constexpr Wording InvalidFilename{PLAYER_TEXT("Invalid filename")};
+    //: I/O error text
     static constexpr Wording TooManyOpenFiles{PLAYER_TEXT("Too many open files")};
+    //: I/O error text
     static constexpr Wording FileAccessDenied{PLAYER_TEXT("File access denied")};
+    //: I/O error text; %1 the system's error number
     static constexpr Wording IoErrorNumber{PLAYER_TEXT("I/O error %1")};
+    //: conversion error text; %1 the text that failed (bytes from a file)
     static constexpr Wording NotAnInteger{PLAYER_TEXT("'%1' is not a valid integer value")};
     // What a save reports when another game has held the folder for longer than a save takes.
+    //: error text of a save that waited for another running game in the same folder; the report adds the full stop
     static constexpr Wording FolderBusy{PLAYER_TEXT("Another game is saving in this folder; please try again")};
 };
 

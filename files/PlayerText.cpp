@@ -11,7 +11,13 @@ std::string PlayerText::English() const
     std::vector<std::string> arguments;
     arguments.reserve(arguments_.size());
     for (const PlayerText& argument : arguments_) arguments.push_back(argument.English());
-    return FillPlaceholders(std::string(wording_), arguments);
+    std::string wording(wording_);
+    if (count_) {
+        const std::string count = std::to_string(*count_);
+        for (std::size_t at = wording.find("%n"); at != std::string::npos; at = wording.find("%n", at + count.size()))
+            wording.replace(at, 2, count);
+    }
+    return FillPlaceholders(wording, arguments);
 }
 
 }  // namespace tarvolin

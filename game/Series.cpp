@@ -111,7 +111,7 @@ PlayerText ScoreText(std::int32_t score)
 
 PlayerText StatisticsText(const GameState& state)
 {
-    return PlayerText(GameWordings::Guessed, {std::to_string(state.WordsGuessed), std::to_string(state.WordsPlayed)});
+    return PlayerText(GameWordings::Guessed, state.WordsGuessed, {std::to_string(state.WordsPlayed)});
 }
 
 }  // namespace tarvolin

@@ -17,7 +17,7 @@ PlayerText PlayingWithText(const std::string& listName)
 
 PlayerText NoHighScoreText(std::int32_t score)
 {
-    return PlayerText(GameWordings::NoHighScore, {ScoreText(score)});
+    return PlayerText(GameWordings::NoHighScore, {std::to_string(score)});
 }
 
 void SetCommandButtonsEnabled(MainWindowOps& window, bool enabled)

@@ -5,7 +5,7 @@
     <name>HighScoreWindow</name>
     <message>
         <source>High scores</source>
-        <translatorcomment>accessible name of the table</translatorcomment>
+        <extracomment>accessible name of the table</extracomment>
         <translation>Bestenliste</translation>
     </message>
 </context>
@@ -13,439 +13,374 @@
     <name>MainWindow</name>
     <message>
         <source>Background</source>
-        <translatorcomment>accessible name of the background picture</translatorcomment>
+        <extracomment>accessible name of the background picture</extracomment>
         <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Percentage of words guessed</source>
-        <translatorcomment>accessible name of the percentage bar</translatorcomment>
+        <extracomment>accessible name of the percentage bar</extracomment>
         <translation>Anteil erratener Wörter in Prozent</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translatorcomment>hint of the statistics box, its bevel and the bar</translatorcomment>
+        <extracomment>hint of the statistics box, its bevel and the bar</extracomment>
         <translation>Statistik</translation>
     </message>
     <message>
         <source>Your status</source>
-        <translatorcomment>hint of the gallows picture and its bevel</translatorcomment>
+        <extracomment>hint of the gallows picture and its bevel</extracomment>
         <translation>Dein Spielstand</translation>
     </message>
     <message>
         <source>Tarvolin title</source>
-        <translatorcomment>accessible name of the title picture</translatorcomment>
+        <extracomment>accessible name of the title picture</extracomment>
         <translation>Tarvolin-Titelbild</translation>
     </message>
     <message>
         <source>Click a letter to guess</source>
-        <translatorcomment>hint of the word panel</translatorcomment>
+        <extracomment>hint of the word panel</extracomment>
         <translation>Klicke auf einen Buchstaben, um zu raten</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translatorcomment>button 50 px; the key stays H</translatorcomment>
+        <extracomment>button 50 px; the key stays H</extracomment>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help info</source>
-        <translatorcomment>hint; spoken with &quot;, shortcut H&quot;</translatorcomment>
+        <extracomment>hint; spoken with &quot;, shortcut H&quot;</extracomment>
         <translation>Hilfe anzeigen</translation>
     </message>
     <message>
         <source>&amp;Go!</source>
-        <translatorcomment>button 50 px; the key stays G</translatorcomment>
+        <extracomment>button 50 px; the key stays G</extracomment>
         <translation>Los! (&amp;G)</translation>
     </message>
     <message>
         <source>Click here to begin</source>
-        <translatorcomment>hint; spoken with &quot;, shortcut G&quot;</translatorcomment>
+        <extracomment>hint; spoken with &quot;, shortcut G&quot;</extracomment>
         <translation>Klicke hier, um zu beginnen</translation>
     </message>
     <message>
         <source>&amp;Wordlist</source>
-        <translatorcomment>button 55 px; the key stays W</translatorcomment>
+        <extracomment>button 55 px; the key stays W</extracomment>
         <translation>&amp;Wortliste</translation>
     </message>
     <message>
         <source>Choose wordlist</source>
-        <translatorcomment>hint; spoken with &quot;, shortcut W&quot;</translatorcomment>
+        <extracomment>hint; spoken with &quot;, shortcut W&quot;</extracomment>
         <translation>Wortliste wählen</translation>
     </message>
     <message>
         <source>&amp;Scores</source>
-        <translatorcomment>button 50 px; the key stays S</translatorcomment>
+        <extracomment>button 50 px; the key stays S</extracomment>
         <translation>Be&amp;sten</translation>
     </message>
     <message>
         <source>View highscores</source>
-        <translatorcomment>hint; spoken with &quot;, shortcut S&quot;</translatorcomment>
+        <extracomment>hint; spoken with &quot;, shortcut S&quot;</extracomment>
         <translation>Bestenliste ansehen</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translatorcomment>button 50 px; the key stays N</translatorcomment>
+        <extracomment>button 50 px; the key stays N</extracomment>
         <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Start a new game</source>
-        <translatorcomment>hint; spoken with &quot;, shortcut N&quot;</translatorcomment>
+        <extracomment>hint; spoken with &quot;, shortcut N&quot;</extracomment>
         <translation>Neues Spiel beginnen</translation>
     </message>
 </context>
 <context>
     <name>Tarvolin</name>
     <message>
-        <source>%1/%2 guessed</source>
-        <translatorcomment>statistics box, 150 px: %1 words guessed, %2 words played (&quot;0/0 guessed&quot; at start)</translatorcomment>
-        <translation>%1/%2 erraten</translation>
-    </message>
-    <message>
         <source>Score: %1</source>
-        <translatorcomment>score panel, 119 px, and the start of the end-of-series message; %1 the score</translatorcomment>
+        <extracomment>score panel, 119 px, and the start of the end-of-series message; %1 the score</extracomment>
         <translation>Punkte: %1</translation>
     </message>
     <message>
         <source>Please choose a wordlist to play.</source>
-        <translatorcomment>message line, 295 px</translatorcomment>
+        <extracomment>message line, 295 px</extracomment>
         <translation>Bitte wähle eine Wortliste zum Spielen.</translation>
     </message>
     <message>
         <source>GO through 50 words for highscore.</source>
-        <translatorcomment>message line, 295 px; the English capital GO echoes the Go! button and is not copied</translatorcomment>
+        <extracomment>message line, 295 px; the English capital GO echoes the Go! button and is not copied</extracomment>
         <translation>Spiele 50 Wörter für die Bestenliste.</translation>
     </message>
     <message>
         <source>You are playing with the %1 wordlist.</source>
-        <translatorcomment>message line, 295 px; %1 the list&apos;s display name (bytes from the file)</translatorcomment>
+        <extracomment>message line, 295 px; %1 the list&apos;s display name (bytes from the file)</extracomment>
         <translation>Du spielst mit der Wortliste %1.</translation>
     </message>
     <message>
         <source>You did not select a valid Tarvolin v1.01 wordlist!</source>
-        <translatorcomment>box: Warning, OK; the product name and version stay</translatorcomment>
+        <extracomment>box: Warning, OK; the product name and version stay</extracomment>
         <translation>Du hast keine gültige Wortliste für Tarvolin v1.01 gewählt!</translation>
     </message>
     <message>
         <source>Are you sure you want load a new wordlist and restart game?</source>
-        <translatorcomment>box: Confirm, Yes/No; the missing &quot;to&quot; is English only</translatorcomment>
+        <extracomment>box: Confirm, Yes/No; the missing &quot;to&quot; is English only</extracomment>
         <translation>Willst du wirklich eine neue Wortliste laden und das Spiel neu beginnen?</translation>
     </message>
     <message>
         <source>Unable to open %1
 <byte value="xd"/>Error was %2</source>
-        <translatorcomment>box: Error, OK; \n\r is the line break the code writes; %1 the chosen path, %2 an I/O error text below</translatorcomment>
+        <extracomment>box: Error, OK; \n\r is the line break the code writes; %1 the chosen path, %2 an I/O error text below</extracomment>
         <translation>%1 kann nicht geöffnet werden
 <byte value="xd"/>Fehler: %2</translation>
     </message>
     <message>
         <source>Are you sure you want to start a new game?</source>
-        <translatorcomment>box: Confirm, Yes/No</translatorcomment>
+        <extracomment>box: Confirm, Yes/No</extracomment>
         <translation>Willst du wirklich ein neues Spiel beginnen?</translation>
     </message>
     <message>
         <source>Your score is below zero.. Game will restart?</source>
-        <translatorcomment>box: Information, OK alone (OK restarts); the English &quot;..&quot; is not copied</translatorcomment>
+        <extracomment>box: Information, OK alone (OK restarts); the English &quot;..&quot; is not copied</extracomment>
         <translation>Deine Punktzahl ist unter null. Spiel neu beginnen?</translation>
     </message>
     <message>
         <source>You went through 50 words! Last word was: %1.</source>
-        <translatorcomment>box: Information, OK; %1 the last word</translatorcomment>
+        <extracomment>box: Information, OK; %1 the last word</extracomment>
         <translation>Du hast 50 Wörter gespielt! Das letzte Wort war: %1.</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
-        <translatorcomment>name prompt; its caption &quot;Tarvolin v1.01&quot; stays</translatorcomment>
+        <extracomment>name prompt; its caption &quot;Tarvolin v1.01&quot; stays</extracomment>
         <translation>Bitte gib deinen Namen ein:</translation>
     </message>
     <message>
-        <source>%1 ...You did not get a highscore</source>
-        <translatorcomment>box: Information, OK; %1 is &quot;Score: %1&quot; above; no final full stop, as in English</translatorcomment>
-        <translation>%1 ...Du hast keinen Platz in der Bestenliste erreicht</translation>
-    </message>
-    <message>
         <source>The word count %1 is below zero</source>
-        <translatorcomment>error text; the general error report adds the full stop; %1 the count as written in the settings file</translatorcomment>
+        <extracomment>error text; the general error report adds the full stop; %1 the count as written in the settings file</extracomment>
         <translation>Die Anzahl der Wörter (%1) ist kleiner als null</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translatorcomment>error text; the report adds the full stop</translatorcomment>
+        <extracomment>error text; the report adds the full stop</extracomment>
         <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translatorcomment>I/O error text; the report adds the full stop</translatorcomment>
+        <extracomment>I/O error text; the report adds the full stop</extracomment>
         <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translatorcomment>I/O error text</translatorcomment>
+        <extracomment>I/O error text</extracomment>
         <translation>Ungültiger Dateiname</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translatorcomment>I/O error text</translatorcomment>
+        <extracomment>I/O error text</extracomment>
         <translation>Zu viele offene Dateien</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translatorcomment>I/O error text</translatorcomment>
+        <extracomment>I/O error text</extracomment>
         <translation>Zugriff auf die Datei verweigert</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translatorcomment>I/O error text; %1 the system&apos;s error number</translatorcomment>
+        <extracomment>I/O error text; %1 the system&apos;s error number</extracomment>
         <translation>E/A-Fehler %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translatorcomment>conversion error text; %1 the text that failed (bytes from a file)</translatorcomment>
+        <extracomment>conversion error text; %1 the text that failed (bytes from a file)</extracomment>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>Another game is saving in this folder; please try again</source>
-        <translatorcomment>error text of a save that waited for another running game in the same folder; the report adds the full stop</translatorcomment>
+        <extracomment>error text of a save that waited for another running game in the same folder; the report adds the full stop</extracomment>
         <translation>Ein anderes Spiel speichert gerade in diesem Ordner; bitte versuche es noch einmal</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translatorcomment>box caption</translatorcomment>
+        <extracomment>box caption</extracomment>
         <translation>Warnung</translation>
     </message>
     <message>
         <source>Error</source>
-        <translatorcomment>box caption</translatorcomment>
+        <extracomment>box caption</extracomment>
         <translation>Fehler</translation>
     </message>
     <message>
         <source>Information</source>
-        <translatorcomment>box caption</translatorcomment>
+        <extracomment>box caption</extracomment>
         <translation>Information</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translatorcomment>box caption</translatorcomment>
+        <extracomment>box caption</extracomment>
         <translation>Bestätigen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translatorcomment>box and name-prompt button</translatorcomment>
+        <extracomment>box and name-prompt button</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translatorcomment>box button; its key follows the translated letter</translatorcomment>
+        <extracomment>box button; its key follows the translated letter</extracomment>
         <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translatorcomment>box button; its key follows the translated letter</translatorcomment>
+        <extracomment>box button; its key follows the translated letter</extracomment>
         <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translatorcomment>name-prompt button</translatorcomment>
+        <extracomment>name-prompt button</extracomment>
         <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Hangman Word List (*.hwl)</source>
-        <translatorcomment>file dialog filter; the pattern stays</translatorcomment>
+        <extracomment>file dialog filter; the pattern stays</extracomment>
         <translation>Galgenmännchen-Wortliste (*.hwl)</translation>
     </message>
     <message>
         <source>Tarvolin HighScores - %1</source>
-        <translatorcomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</translatorcomment>
+        <extracomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</extracomment>
         <translation>Tarvolin-Bestenliste – %1</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translatorcomment>button 85 px; a dialog button, so its key follows the translated letter</translatorcomment>
+        <extracomment>button 85 px; a dialog button, so its key follows the translated letter</extracomment>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;Save and Close</source>
-        <translatorcomment>button 85 px; key follows the translated letter; &quot;and Close&quot; dropped where it would not fit</translatorcomment>
+        <extracomment>button 85 px; key follows the translated letter; &quot;and Close&quot; dropped where it would not fit</extracomment>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Name</source>
-        <translatorcomment>table header</translatorcomment>
+        <extracomment>table header</extracomment>
         <translation>Name</translation>
     </message>
     <message>
         <source>Score</source>
-        <translatorcomment>table header</translatorcomment>
+        <extracomment>table header</extracomment>
         <translation>Punkte</translation>
     </message>
     <message>
         <source># / 50</source>
-        <translatorcomment>table header: words guessed of the series&apos; 50; the sign reads the same in every language</translatorcomment>
+        <extracomment>table header: words guessed of the series&apos; 50; the sign reads the same in every language</extracomment>
         <translation># / 50</translation>
     </message>
     <message>
         <source>Tarvolin Help</source>
-        <translatorcomment>help window title; also the help file&apos;s &lt;title&gt;</translatorcomment>
+        <extracomment>help window title; also the help file&apos;s &lt;title&gt;</extracomment>
         <translation>Tarvolin-Hilfe</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translatorcomment>accessible name of the help viewer&apos;s text</translatorcomment>
+        <extracomment>accessible name of the help viewer&apos;s text</extracomment>
         <translation>Hilfetext</translation>
     </message>
     <message>
         <source>Cannot find the help file %1.</source>
-        <translatorcomment>box: Error, OK; %1 the help file&apos;s name</translatorcomment>
+        <extracomment>box: Error, OK; %1 the help file&apos;s name</extracomment>
         <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Cannot read the help file %1.</source>
-        <translatorcomment>box: Error, OK; %1 the help file&apos;s path</translatorcomment>
+        <extracomment>box: Error, OK; %1 the help file&apos;s path</extracomment>
         <translation>Die Hilfedatei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The help file %1 is too large to show: it may hold at most %2 KB.</source>
-        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the largest size allowed in KB (1024)</translatorcomment>
+        <extracomment>box: Error, OK; %1 the help file&apos;s path, %2 the largest size allowed in KB (1024)</extracomment>
         <translation>Die Hilfedatei %1 ist zu groß, um sie anzuzeigen: Sie darf höchstens %2 KB umfassen.</translation>
     </message>
     <message>
         <source>The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.</source>
-        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the deepest nesting of HTML elements allowed (256)</translatorcomment>
+        <extracomment>box: Error, OK; %1 the help file&apos;s path, %2 the deepest nesting of HTML elements allowed (256)</extracomment>
         <translation>Die Hilfedatei %1 ist zu tief verschachtelt, um sie anzuzeigen: Ihr HTML darf höchstens %2 Ebenen tief verschachtelt sein.</translation>
     </message>
     <message>
         <source>not used</source>
-        <translatorcomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</translatorcomment>
+        <extracomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</extracomment>
         <translation>nicht verwendet</translation>
     </message>
     <message>
         <source>in the word</source>
-        <translatorcomment>spoken state of a letter button</translatorcomment>
+        <extracomment>spoken state of a letter button</extracomment>
         <translation>im Wort</translation>
     </message>
     <message>
         <source>not in the word</source>
-        <translatorcomment>spoken state of a letter button</translatorcomment>
+        <extracomment>spoken state of a letter button</extracomment>
         <translation>nicht im Wort</translation>
     </message>
     <message>
         <source>Letter %1</source>
-        <translatorcomment>spoken name of a letter button; %1 the letter A..Z</translatorcomment>
+        <extracomment>spoken name of a letter button; %1 the letter A..Z</extracomment>
         <translation>Buchstabe %1</translation>
     </message>
     <message>
         <source>%1, shortcut %2</source>
-        <translatorcomment>spoken description of a command button: %1 its hint, %2 its key (G, H, W, S or N, whatever the caption)</translatorcomment>
+        <extracomment>spoken description of a command button: %1 its hint, %2 its key (G, H, W, S or N, whatever the caption)</extracomment>
         <translation>%1, Taste %2</translation>
     </message>
     <message>
         <source>Word: %1</source>
-        <translatorcomment>spoken name of the word panel; %1 the word spelled out</translatorcomment>
+        <extracomment>spoken name of the word panel; %1 the word spelled out</extracomment>
         <translation>Wort: %1</translation>
     </message>
     <message>
         <source>Score: %1.</source>
-        <translatorcomment>spoken</translatorcomment>
+        <extracomment>spoken</extracomment>
         <translation>Punkte: %1.</translation>
     </message>
     <message>
-        <source>Words guessed: %1 of %2.</source>
-        <translatorcomment>spoken; %1 guessed, %2 played</translatorcomment>
-        <translation>Erratene Wörter: %1 von %2.</translation>
-    </message>
-    <message>
         <source>none</source>
-        <translatorcomment>spoken for an empty word panel (&quot;Word: none&quot;)</translatorcomment>
+        <extracomment>spoken for an empty word panel (&quot;Word: none&quot;)</extracomment>
         <translation>leer</translation>
     </message>
     <message>
         <source>hidden</source>
-        <translatorcomment>spoken for a hidden letter</translatorcomment>
+        <extracomment>spoken for a hidden letter</extracomment>
         <translation>verdeckt</translation>
     </message>
     <message>
         <source>space</source>
-        <translatorcomment>spoken for a space in the word</translatorcomment>
+        <extracomment>spoken for a space in the word</extracomment>
         <translation>Leerzeichen</translation>
     </message>
     <message>
-        <source>%1 of %2 misses</source>
-        <translatorcomment>spoken, also the gallows picture&apos;s name; %1 misses, %2 the ten allowed; the noun agrees with %2, so no plural form is needed</translatorcomment>
-        <translation>%1 von %2 Fehlern</translation>
-    </message>
-    <message>
-        <source>New word of %1 letter.</source>
-        <translatorcomment>spoken after Go!, singular</translatorcomment>
-        <translation>Neues Wort mit %1 Buchstaben.</translation>
-    </message>
-    <message>
-        <source>New word of %1 letters.</source>
-        <translatorcomment>spoken after Go!, plural</translatorcomment>
-        <translation>Neues Wort mit %1 Buchstaben.</translation>
-    </message>
-    <message>
-        <source>%1 is in the word. </source>
-        <translatorcomment>spoken; %1 the letter; ends in a space, as the next part is joined to it</translatorcomment>
-        <translation>%1 ist im Wort. </translation>
-    </message>
-    <message>
-        <source>%1 is not in the word. </source>
-        <translatorcomment>spoken; ends in a space</translatorcomment>
-        <translation>%1 ist nicht im Wort. </translation>
-    </message>
-    <message>
-        <source> Press Enter for the next word.</source>
-        <translatorcomment>spoken; begins with a space; the key&apos;s name as printed on the keyboards of each language</translatorcomment>
-        <translation> Drücke die Eingabetaste für das nächste Wort.</translation>
-    </message>
-    <message>
-        <source>: the word is lost. </source>
-        <translatorcomment>spoken after &quot;%1 of %2 misses&quot;; ends in a space</translatorcomment>
-        <translation>: Das Wort ist verloren. </translation>
-    </message>
-    <message>
-        <source>You guessed the word! </source>
-        <translatorcomment>spoken; ends in a space</translatorcomment>
-        <translation>Du hast das Wort erraten! </translation>
-    </message>
-    <message>
-        <source>A new series begins. %1</source>
-        <translatorcomment>spoken after New, the below-zero restart and the end of a series; %1 is &quot;Score: %1.&quot;</translatorcomment>
-        <translation>Eine neue Serie beginnt. %1</translation>
-    </message>
-    <message>
-        <source>Your score of %1 takes place %2 in the high scores.</source>
-        <translatorcomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1..10</translatorcomment>
-        <translation>Deine Punktzahl von %1 erreicht Platz %2 der Bestenliste.</translation>
-    </message>
-    <message>
         <source>The high-score table is empty.</source>
-        <translatorcomment>spoken by the high-score window&apos;s button when no place of the table is filled</translatorcomment>
+        <extracomment>spoken by the high-score window&apos;s button when no place of the table is filled</extracomment>
         <translation>Die Bestenliste ist leer.</translation>
     </message>
     <message>
         <source>Letters used: %1.</source>
-        <translatorcomment>spoken description of the word panel; %1 the letters guessed in this word, joined by &quot;, &quot;</translatorcomment>
+        <extracomment>spoken description of the word panel; %1 the letters guessed in this word, joined by &quot;, &quot;</extracomment>
         <translation>Verwendete Buchstaben: %1.</translation>
     </message>
     <message>
         <source>%1 in the word</source>
-        <translatorcomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</translatorcomment>
+        <extracomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</extracomment>
         <translation>%1 im Wort</translation>
     </message>
     <message>
         <source>%1 not in the word</source>
-        <translatorcomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</translatorcomment>
+        <extracomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</extracomment>
         <translation>%1 nicht im Wort</translation>
     </message>
     <message>
         <source>Usage: tarvolin [-h | --help | -v | --version]</source>
-        <translatorcomment>--help; options stay</translatorcomment>
+        <extracomment>--help; options stay</extracomment>
         <translation>Aufruf: tarvolin [-h | --help | -v | --version]</translation>
     </message>
     <message>
         <source>Tarvolin is a hangman game: guess the hidden word letter by letter before the
 gallows is complete. Fifty words make a series, and a good series earns a place
 in the word list&apos;s high-score table.</source>
-        <translatorcomment>--help paragraph; \n marks its line breaks, lines at most 80 columns</translatorcomment>
+        <extracomment>--help paragraph; \n marks its line breaks, lines at most 80 columns</extracomment>
         <translation>Tarvolin ist ein Galgenmännchen-Spiel: Errate das verdeckte Wort Buchstabe für
 Buchstabe, bevor der Galgen fertig ist. Fünfzig Wörter bilden eine Serie, und
 eine gute Serie bringt einen Platz in der Bestenliste der Wortliste.</translation>
@@ -455,7 +390,7 @@ eine gute Serie bringt einen Platz in der Bestenliste der Wortliste.</translatio
 word list) in the folder it is started from. The desktop menu starts it through
 tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally
 ~/.local/share/tarvolin) and copies the sample word lists into it.</source>
-        <translatorcomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</translatorcomment>
+        <extracomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</extracomment>
         <translation>Das Spiel speichert seine Einstellungen (Tarvolin.ini) und Bestenlisten (eine
 Datei LISTE.hsc je Wortliste) in dem Ordner, aus dem es gestartet wird. Das Menü
 der Arbeitsumgebung startet es über tarvolin-launcher, der den Ordner
@@ -464,28 +399,116 @@ die Beispiel-Wortlisten dorthin kopiert.</translation>
     </message>
     <message>
         <source>Make word lists of your own with tarvolin-wordlist.</source>
-        <translatorcomment>--help</translatorcomment>
+        <extracomment>--help</extracomment>
         <translation>Eigene Wortlisten erstellst du mit tarvolin-wordlist.</translation>
     </message>
     <message>
         <source>  -h, --help     show this text</source>
-        <translatorcomment>--help; the options and the column stay</translatorcomment>
+        <extracomment>--help; the options and the column stay</extracomment>
         <translation>  -h, --help     diesen Text anzeigen</translation>
     </message>
     <message>
         <source>  -v, --version  show the version</source>
-        <translatorcomment>--help; the options and the column stay</translatorcomment>
+        <extracomment>--help; the options and the column stay</extracomment>
         <translation>  -v, --version  die Version anzeigen</translation>
     </message>
     <message>
         <source>Any other argument is ignored.</source>
-        <translatorcomment>--help</translatorcomment>
+        <extracomment>--help</extracomment>
         <translation>Jedes andere Argument wird ignoriert.</translation>
     </message>
     <message>
         <source>tarvolin: this game needs a graphical display, and none could be opened</source>
-        <translatorcomment>standard error; the program name before the colon stays</translatorcomment>
+        <extracomment>standard error; the program name before the colon stays</extracomment>
         <translation>tarvolin: Das Spiel braucht eine grafische Anzeige, doch keine ließ sich öffnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n/%1 guessed</source>
+        <extracomment>statistics box, 150 px: %n words guessed, %1 words played (&quot;0/0 guessed&quot; at start)</extracomment>
+        <translation>
+            <numerusform>%n/%1 erraten</numerusform>
+            <numerusform>%n/%1 erraten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Score: %1 ...You did not get a highscore</source>
+        <extracomment>box: Information, OK; %1 the score of the series; no final full stop, as in English</extracomment>
+        <translation>Punkte: %1 ...Du hast keinen Platz in der Bestenliste erreicht</translation>
+    </message>
+    <message>
+        <source>%1 is in the word.</source>
+        <extracomment>spoken sentence after a guess; %1 the letter A..Z</extracomment>
+        <translation>%1 ist im Wort.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word.</source>
+        <extracomment>spoken sentence after a guess; %1 the letter A..Z</extracomment>
+        <translation>%1 ist nicht im Wort.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words guessed: %n of %1.</source>
+        <extracomment>spoken after a word ends; %n the words guessed, %1 the words played in this series</extracomment>
+        <translation>
+            <numerusform>Erratene Wörter: %n von %1.</numerusform>
+            <numerusform>Erratene Wörter: %n von %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Press Enter for the next word.</source>
+        <extracomment>spoken after a word ends; Enter is the key&apos;s name as printed on the keyboard</extracomment>
+        <translation>Drücke die Eingabetaste für das nächste Wort.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 misses</source>
+        <extracomment>name of the gallows picture; %n the misses so far (0 to 10), %1 the most a word allows (10)</extracomment>
+        <translation>
+            <numerusform>%n von %1 Fehlern</numerusform>
+            <numerusform>%n von %1 Fehlern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each row gives the place, the name, the score and the words guessed of 50.</source>
+        <extracomment>spoken once before the rows of the high-score table</extracomment>
+        <translation>Jede Zeile nennt den Platz, den Namen, die Punkte und die Zahl der erratenen Wörter von 50.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New word of %n letter(s).</source>
+        <extracomment>spoken after Go!; %n the number of letters of the word (1 to 18)</extracomment>
+        <translation>
+            <numerusform>Neues Wort mit %n Buchstaben.</numerusform>
+            <numerusform>Neues Wort mit %n Buchstaben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 misses.</source>
+        <extracomment>spoken sentence after a guess; %n the misses so far (0 to 10), %1 the most a word allows (10)</extracomment>
+        <translation>
+            <numerusform>%n von %1 Fehlern.</numerusform>
+            <numerusform>%n von %1 Fehlern.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You guessed the word!</source>
+        <extracomment>spoken sentence when the last letter is found</extracomment>
+        <translation>Du hast das Wort erraten!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 misses: the word is lost.</source>
+        <extracomment>spoken at the tenth miss; %n the misses, %1 the most a word allows (10)</extracomment>
+        <translation>
+            <numerusform>%n von %1 Fehlern: Das Wort ist verloren.</numerusform>
+            <numerusform>%n von %1 Fehlern: Das Wort ist verloren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A new series begins.</source>
+        <extracomment>spoken after New, the below-zero restart and the end of a series; the score follows as its own sentence</extracomment>
+        <translation>Eine neue Serie beginnt.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 is number %2 in the high scores.</source>
+        <extracomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1 to 10</extracomment>
+        <translation>Deine Punktzahl von %1 erreicht Platz %2 der Bestenliste.</translation>
     </message>
 </context>
 </TS>

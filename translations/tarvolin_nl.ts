@@ -5,7 +5,7 @@
     <name>HighScoreWindow</name>
     <message>
         <source>High scores</source>
-        <translatorcomment>accessible name of the table</translatorcomment>
+        <extracomment>accessible name of the table</extracomment>
         <translation>Highscores</translation>
     </message>
 </context>
@@ -13,439 +13,374 @@
     <name>MainWindow</name>
     <message>
         <source>Background</source>
-        <translatorcomment>accessible name of the background picture</translatorcomment>
+        <extracomment>accessible name of the background picture</extracomment>
         <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Percentage of words guessed</source>
-        <translatorcomment>accessible name of the percentage bar</translatorcomment>
+        <extracomment>accessible name of the percentage bar</extracomment>
         <translation>Percentage geraden woorden</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translatorcomment>hint of the statistics box, its bevel and the bar</translatorcomment>
+        <extracomment>hint of the statistics box, its bevel and the bar</extracomment>
         <translation>Statistieken</translation>
     </message>
     <message>
         <source>Your status</source>
-        <translatorcomment>hint of the gallows picture and its bevel</translatorcomment>
+        <extracomment>hint of the gallows picture and its bevel</extracomment>
         <translation>Jouw stand</translation>
     </message>
     <message>
         <source>Tarvolin title</source>
-        <translatorcomment>accessible name of the title picture</translatorcomment>
+        <extracomment>accessible name of the title picture</extracomment>
         <translation>Titelbeeld van Tarvolin</translation>
     </message>
     <message>
         <source>Click a letter to guess</source>
-        <translatorcomment>hint of the word panel</translatorcomment>
+        <extracomment>hint of the word panel</extracomment>
         <translation>Klik op een letter om te raden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translatorcomment>button 50 px; the key stays H</translatorcomment>
+        <extracomment>button 50 px; the key stays H</extracomment>
         <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Help info</source>
-        <translatorcomment>hint; spoken with &quot;, shortcut H&quot;</translatorcomment>
+        <extracomment>hint; spoken with &quot;, shortcut H&quot;</extracomment>
         <translation>Help tonen</translation>
     </message>
     <message>
         <source>&amp;Go!</source>
-        <translatorcomment>button 50 px; the key stays G</translatorcomment>
+        <extracomment>button 50 px; the key stays G</extracomment>
         <translation>Start (&amp;G)</translation>
     </message>
     <message>
         <source>Click here to begin</source>
-        <translatorcomment>hint; spoken with &quot;, shortcut G&quot;</translatorcomment>
+        <extracomment>hint; spoken with &quot;, shortcut G&quot;</extracomment>
         <translation>Klik hier om te beginnen</translation>
     </message>
     <message>
         <source>&amp;Wordlist</source>
-        <translatorcomment>button 55 px; the key stays W</translatorcomment>
+        <extracomment>button 55 px; the key stays W</extracomment>
         <translation>&amp;Woorden</translation>
     </message>
     <message>
         <source>Choose wordlist</source>
-        <translatorcomment>hint; spoken with &quot;, shortcut W&quot;</translatorcomment>
+        <extracomment>hint; spoken with &quot;, shortcut W&quot;</extracomment>
         <translation>Woordenlijst kiezen</translation>
     </message>
     <message>
         <source>&amp;Scores</source>
-        <translatorcomment>button 50 px; the key stays S</translatorcomment>
+        <extracomment>button 50 px; the key stays S</extracomment>
         <translation>&amp;Scores</translation>
     </message>
     <message>
         <source>View highscores</source>
-        <translatorcomment>hint; spoken with &quot;, shortcut S&quot;</translatorcomment>
+        <extracomment>hint; spoken with &quot;, shortcut S&quot;</extracomment>
         <translation>Highscores bekijken</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translatorcomment>button 50 px; the key stays N</translatorcomment>
+        <extracomment>button 50 px; the key stays N</extracomment>
         <translation>&amp;Nieuw</translation>
     </message>
     <message>
         <source>Start a new game</source>
-        <translatorcomment>hint; spoken with &quot;, shortcut N&quot;</translatorcomment>
+        <extracomment>hint; spoken with &quot;, shortcut N&quot;</extracomment>
         <translation>Een nieuw spel beginnen</translation>
     </message>
 </context>
 <context>
     <name>Tarvolin</name>
     <message>
-        <source>%1/%2 guessed</source>
-        <translatorcomment>statistics box, 150 px: %1 words guessed, %2 words played (&quot;0/0 guessed&quot; at start)</translatorcomment>
-        <translation>%1/%2 geraden</translation>
-    </message>
-    <message>
         <source>Score: %1</source>
-        <translatorcomment>score panel, 119 px, and the start of the end-of-series message; %1 the score</translatorcomment>
+        <extracomment>score panel, 119 px, and the start of the end-of-series message; %1 the score</extracomment>
         <translation>Score: %1</translation>
     </message>
     <message>
         <source>Please choose a wordlist to play.</source>
-        <translatorcomment>message line, 295 px</translatorcomment>
+        <extracomment>message line, 295 px</extracomment>
         <translation>Kies een woordenlijst om te spelen.</translation>
     </message>
     <message>
         <source>GO through 50 words for highscore.</source>
-        <translatorcomment>message line, 295 px; the English capital GO echoes the Go! button and is not copied</translatorcomment>
+        <extracomment>message line, 295 px; the English capital GO echoes the Go! button and is not copied</extracomment>
         <translation>Speel 50 woorden voor een highscore.</translation>
     </message>
     <message>
         <source>You are playing with the %1 wordlist.</source>
-        <translatorcomment>message line, 295 px; %1 the list&apos;s display name (bytes from the file)</translatorcomment>
+        <extracomment>message line, 295 px; %1 the list&apos;s display name (bytes from the file)</extracomment>
         <translation>Je speelt met de woordenlijst %1.</translation>
     </message>
     <message>
         <source>You did not select a valid Tarvolin v1.01 wordlist!</source>
-        <translatorcomment>box: Warning, OK; the product name and version stay</translatorcomment>
+        <extracomment>box: Warning, OK; the product name and version stay</extracomment>
         <translation>Je hebt geen geldige woordenlijst voor Tarvolin v1.01 gekozen!</translation>
     </message>
     <message>
         <source>Are you sure you want load a new wordlist and restart game?</source>
-        <translatorcomment>box: Confirm, Yes/No; the missing &quot;to&quot; is English only</translatorcomment>
+        <extracomment>box: Confirm, Yes/No; the missing &quot;to&quot; is English only</extracomment>
         <translation>Weet je zeker dat je een nieuwe woordenlijst wilt laden en het spel opnieuw wilt beginnen?</translation>
     </message>
     <message>
         <source>Unable to open %1
 <byte value="xd"/>Error was %2</source>
-        <translatorcomment>box: Error, OK; \n\r is the line break the code writes; %1 the chosen path, %2 an I/O error text below</translatorcomment>
+        <extracomment>box: Error, OK; \n\r is the line break the code writes; %1 the chosen path, %2 an I/O error text below</extracomment>
         <translation>Kan %1 niet openen
 <byte value="xd"/>Fout: %2</translation>
     </message>
     <message>
         <source>Are you sure you want to start a new game?</source>
-        <translatorcomment>box: Confirm, Yes/No</translatorcomment>
+        <extracomment>box: Confirm, Yes/No</extracomment>
         <translation>Weet je zeker dat je een nieuw spel wilt beginnen?</translation>
     </message>
     <message>
         <source>Your score is below zero.. Game will restart?</source>
-        <translatorcomment>box: Information, OK alone (OK restarts); the English &quot;..&quot; is not copied</translatorcomment>
+        <extracomment>box: Information, OK alone (OK restarts); the English &quot;..&quot; is not copied</extracomment>
         <translation>Je score is lager dan nul. Spel opnieuw beginnen?</translation>
     </message>
     <message>
         <source>You went through 50 words! Last word was: %1.</source>
-        <translatorcomment>box: Information, OK; %1 the last word</translatorcomment>
+        <extracomment>box: Information, OK; %1 the last word</extracomment>
         <translation>Je hebt 50 woorden gespeeld! Het laatste woord was: %1.</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
-        <translatorcomment>name prompt; its caption &quot;Tarvolin v1.01&quot; stays</translatorcomment>
+        <extracomment>name prompt; its caption &quot;Tarvolin v1.01&quot; stays</extracomment>
         <translation>Voer je naam in:</translation>
     </message>
     <message>
-        <source>%1 ...You did not get a highscore</source>
-        <translatorcomment>box: Information, OK; %1 is &quot;Score: %1&quot; above; no final full stop, as in English</translatorcomment>
-        <translation>%1 ...Je hebt geen highscore behaald</translation>
-    </message>
-    <message>
         <source>The word count %1 is below zero</source>
-        <translatorcomment>error text; the general error report adds the full stop; %1 the count as written in the settings file</translatorcomment>
+        <extracomment>error text; the general error report adds the full stop; %1 the count as written in the settings file</extracomment>
         <translation>Het aantal woorden %1 is kleiner dan nul</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translatorcomment>error text; the report adds the full stop</translatorcomment>
+        <extracomment>error text; the report adds the full stop</extracomment>
         <translation>Onbekende fout</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translatorcomment>I/O error text; the report adds the full stop</translatorcomment>
+        <extracomment>I/O error text; the report adds the full stop</extracomment>
         <translation>Bestand niet gevonden</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translatorcomment>I/O error text</translatorcomment>
+        <extracomment>I/O error text</extracomment>
         <translation>Ongeldige bestandsnaam</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translatorcomment>I/O error text</translatorcomment>
+        <extracomment>I/O error text</extracomment>
         <translation>Te veel geopende bestanden</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translatorcomment>I/O error text</translatorcomment>
+        <extracomment>I/O error text</extracomment>
         <translation>Toegang tot bestand geweigerd</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translatorcomment>I/O error text; %1 the system&apos;s error number</translatorcomment>
+        <extracomment>I/O error text; %1 the system&apos;s error number</extracomment>
         <translation>I/O-fout %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translatorcomment>conversion error text; %1 the text that failed (bytes from a file)</translatorcomment>
+        <extracomment>conversion error text; %1 the text that failed (bytes from a file)</extracomment>
         <translation>‘%1’ is geen geldig geheel getal</translation>
     </message>
     <message>
         <source>Another game is saving in this folder; please try again</source>
-        <translatorcomment>error text of a save that waited for another running game in the same folder; the report adds the full stop</translatorcomment>
+        <extracomment>error text of a save that waited for another running game in the same folder; the report adds the full stop</extracomment>
         <translation>Een ander spel is in deze map aan het opslaan; probeer het opnieuw</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translatorcomment>box caption</translatorcomment>
+        <extracomment>box caption</extracomment>
         <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Error</source>
-        <translatorcomment>box caption</translatorcomment>
+        <extracomment>box caption</extracomment>
         <translation>Fout</translation>
     </message>
     <message>
         <source>Information</source>
-        <translatorcomment>box caption</translatorcomment>
+        <extracomment>box caption</extracomment>
         <translation>Informatie</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translatorcomment>box caption</translatorcomment>
+        <extracomment>box caption</extracomment>
         <translation>Bevestigen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translatorcomment>box and name-prompt button</translatorcomment>
+        <extracomment>box and name-prompt button</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translatorcomment>box button; its key follows the translated letter</translatorcomment>
+        <extracomment>box button; its key follows the translated letter</extracomment>
         <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translatorcomment>box button; its key follows the translated letter</translatorcomment>
+        <extracomment>box button; its key follows the translated letter</extracomment>
         <translation>&amp;Nee</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translatorcomment>name-prompt button</translatorcomment>
+        <extracomment>name-prompt button</extracomment>
         <translation>Annuleren</translation>
     </message>
     <message>
         <source>Hangman Word List (*.hwl)</source>
-        <translatorcomment>file dialog filter; the pattern stays</translatorcomment>
+        <extracomment>file dialog filter; the pattern stays</extracomment>
         <translation>Woordenlijst voor galgje (*.hwl)</translation>
     </message>
     <message>
         <source>Tarvolin HighScores - %1</source>
-        <translatorcomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</translatorcomment>
+        <extracomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</extracomment>
         <translation>Tarvolin-highscores - %1</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translatorcomment>button 85 px; a dialog button, so its key follows the translated letter</translatorcomment>
+        <extracomment>button 85 px; a dialog button, so its key follows the translated letter</extracomment>
         <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>&amp;Save and Close</source>
-        <translatorcomment>button 85 px; key follows the translated letter; &quot;and Close&quot; dropped where it would not fit</translatorcomment>
+        <extracomment>button 85 px; key follows the translated letter; &quot;and Close&quot; dropped where it would not fit</extracomment>
         <translation>&amp;Opslaan</translation>
     </message>
     <message>
         <source>Name</source>
-        <translatorcomment>table header</translatorcomment>
+        <extracomment>table header</extracomment>
         <translation>Naam</translation>
     </message>
     <message>
         <source>Score</source>
-        <translatorcomment>table header</translatorcomment>
+        <extracomment>table header</extracomment>
         <translation>Score</translation>
     </message>
     <message>
         <source># / 50</source>
-        <translatorcomment>table header: words guessed of the series&apos; 50; the sign reads the same in every language</translatorcomment>
+        <extracomment>table header: words guessed of the series&apos; 50; the sign reads the same in every language</extracomment>
         <translation># / 50</translation>
     </message>
     <message>
         <source>Tarvolin Help</source>
-        <translatorcomment>help window title; also the help file&apos;s &lt;title&gt;</translatorcomment>
+        <extracomment>help window title; also the help file&apos;s &lt;title&gt;</extracomment>
         <translation>Tarvolin-help</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translatorcomment>accessible name of the help viewer&apos;s text</translatorcomment>
+        <extracomment>accessible name of the help viewer&apos;s text</extracomment>
         <translation>Helptekst</translation>
     </message>
     <message>
         <source>Cannot find the help file %1.</source>
-        <translatorcomment>box: Error, OK; %1 the help file&apos;s name</translatorcomment>
+        <extracomment>box: Error, OK; %1 the help file&apos;s name</extracomment>
         <translation>Het helpbestand %1 is niet gevonden.</translation>
     </message>
     <message>
         <source>Cannot read the help file %1.</source>
-        <translatorcomment>box: Error, OK; %1 the help file&apos;s path</translatorcomment>
+        <extracomment>box: Error, OK; %1 the help file&apos;s path</extracomment>
         <translation>Het helpbestand %1 kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The help file %1 is too large to show: it may hold at most %2 KB.</source>
-        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the largest size allowed in KB (1024)</translatorcomment>
+        <extracomment>box: Error, OK; %1 the help file&apos;s path, %2 the largest size allowed in KB (1024)</extracomment>
         <translation>Het helpbestand %1 is te groot om te tonen: het mag hoogstens %2 kB groot zijn.</translation>
     </message>
     <message>
         <source>The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.</source>
-        <translatorcomment>box: Error, OK; %1 the help file&apos;s path, %2 the deepest nesting of HTML elements allowed (256)</translatorcomment>
+        <extracomment>box: Error, OK; %1 the help file&apos;s path, %2 the deepest nesting of HTML elements allowed (256)</extracomment>
         <translation>Het helpbestand %1 is te diep genest om te tonen: de HTML mag hoogstens %2 niveaus diep genest zijn.</translation>
     </message>
     <message>
         <source>not used</source>
-        <translatorcomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</translatorcomment>
+        <extracomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</extracomment>
         <translation>niet gebruikt</translation>
     </message>
     <message>
         <source>in the word</source>
-        <translatorcomment>spoken state of a letter button</translatorcomment>
+        <extracomment>spoken state of a letter button</extracomment>
         <translation>in het woord</translation>
     </message>
     <message>
         <source>not in the word</source>
-        <translatorcomment>spoken state of a letter button</translatorcomment>
+        <extracomment>spoken state of a letter button</extracomment>
         <translation>niet in het woord</translation>
     </message>
     <message>
         <source>Letter %1</source>
-        <translatorcomment>spoken name of a letter button; %1 the letter A..Z</translatorcomment>
+        <extracomment>spoken name of a letter button; %1 the letter A..Z</extracomment>
         <translation>Letter %1</translation>
     </message>
     <message>
         <source>%1, shortcut %2</source>
-        <translatorcomment>spoken description of a command button: %1 its hint, %2 its key (G, H, W, S or N, whatever the caption)</translatorcomment>
+        <extracomment>spoken description of a command button: %1 its hint, %2 its key (G, H, W, S or N, whatever the caption)</extracomment>
         <translation>%1, sneltoets %2</translation>
     </message>
     <message>
         <source>Word: %1</source>
-        <translatorcomment>spoken name of the word panel; %1 the word spelled out</translatorcomment>
+        <extracomment>spoken name of the word panel; %1 the word spelled out</extracomment>
         <translation>Woord: %1</translation>
     </message>
     <message>
         <source>Score: %1.</source>
-        <translatorcomment>spoken</translatorcomment>
+        <extracomment>spoken</extracomment>
         <translation>Score: %1.</translation>
     </message>
     <message>
-        <source>Words guessed: %1 of %2.</source>
-        <translatorcomment>spoken; %1 guessed, %2 played</translatorcomment>
-        <translation>Geraden woorden: %1 van %2.</translation>
-    </message>
-    <message>
         <source>none</source>
-        <translatorcomment>spoken for an empty word panel (&quot;Word: none&quot;)</translatorcomment>
+        <extracomment>spoken for an empty word panel (&quot;Word: none&quot;)</extracomment>
         <translation>geen</translation>
     </message>
     <message>
         <source>hidden</source>
-        <translatorcomment>spoken for a hidden letter</translatorcomment>
+        <extracomment>spoken for a hidden letter</extracomment>
         <translation>verborgen</translation>
     </message>
     <message>
         <source>space</source>
-        <translatorcomment>spoken for a space in the word</translatorcomment>
+        <extracomment>spoken for a space in the word</extracomment>
         <translation>spatie</translation>
     </message>
     <message>
-        <source>%1 of %2 misses</source>
-        <translatorcomment>spoken, also the gallows picture&apos;s name; %1 misses, %2 the ten allowed; the noun agrees with %2, so no plural form is needed</translatorcomment>
-        <translation>%1 van %2 missers</translation>
-    </message>
-    <message>
-        <source>New word of %1 letter.</source>
-        <translatorcomment>spoken after Go!, singular</translatorcomment>
-        <translation>Nieuw woord met %1 letter.</translation>
-    </message>
-    <message>
-        <source>New word of %1 letters.</source>
-        <translatorcomment>spoken after Go!, plural</translatorcomment>
-        <translation>Nieuw woord met %1 letters.</translation>
-    </message>
-    <message>
-        <source>%1 is in the word. </source>
-        <translatorcomment>spoken; %1 the letter; ends in a space, as the next part is joined to it</translatorcomment>
-        <translation>%1 zit in het woord. </translation>
-    </message>
-    <message>
-        <source>%1 is not in the word. </source>
-        <translatorcomment>spoken; ends in a space</translatorcomment>
-        <translation>%1 zit niet in het woord. </translation>
-    </message>
-    <message>
-        <source> Press Enter for the next word.</source>
-        <translatorcomment>spoken; begins with a space; the key&apos;s name as printed on the keyboards of each language</translatorcomment>
-        <translation> Druk op Enter voor het volgende woord.</translation>
-    </message>
-    <message>
-        <source>: the word is lost. </source>
-        <translatorcomment>spoken after &quot;%1 of %2 misses&quot;; ends in a space</translatorcomment>
-        <translation>: het woord is verloren. </translation>
-    </message>
-    <message>
-        <source>You guessed the word! </source>
-        <translatorcomment>spoken; ends in a space</translatorcomment>
-        <translation>Je hebt het woord geraden! </translation>
-    </message>
-    <message>
-        <source>A new series begins. %1</source>
-        <translatorcomment>spoken after New, the below-zero restart and the end of a series; %1 is &quot;Score: %1.&quot;</translatorcomment>
-        <translation>Een nieuwe reeks begint. %1</translation>
-    </message>
-    <message>
-        <source>Your score of %1 takes place %2 in the high scores.</source>
-        <translatorcomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1..10</translatorcomment>
-        <translation>Je score van %1 staat op plaats %2 in de highscores.</translation>
-    </message>
-    <message>
         <source>The high-score table is empty.</source>
-        <translatorcomment>spoken by the high-score window&apos;s button when no place of the table is filled</translatorcomment>
+        <extracomment>spoken by the high-score window&apos;s button when no place of the table is filled</extracomment>
         <translation>De tabel met highscores is leeg.</translation>
     </message>
     <message>
         <source>Letters used: %1.</source>
-        <translatorcomment>spoken description of the word panel; %1 the letters guessed in this word, joined by &quot;, &quot;</translatorcomment>
+        <extracomment>spoken description of the word panel; %1 the letters guessed in this word, joined by &quot;, &quot;</extracomment>
         <translation>Gebruikte letters: %1.</translation>
     </message>
     <message>
         <source>%1 in the word</source>
-        <translatorcomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</translatorcomment>
+        <extracomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</extracomment>
         <translation>%1 in het woord</translation>
     </message>
     <message>
         <source>%1 not in the word</source>
-        <translatorcomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</translatorcomment>
+        <extracomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</extracomment>
         <translation>%1 niet in het woord</translation>
     </message>
     <message>
         <source>Usage: tarvolin [-h | --help | -v | --version]</source>
-        <translatorcomment>--help; options stay</translatorcomment>
+        <extracomment>--help; options stay</extracomment>
         <translation>Gebruik: tarvolin [-h | --help | -v | --version]</translation>
     </message>
     <message>
         <source>Tarvolin is a hangman game: guess the hidden word letter by letter before the
 gallows is complete. Fifty words make a series, and a good series earns a place
 in the word list&apos;s high-score table.</source>
-        <translatorcomment>--help paragraph; \n marks its line breaks, lines at most 80 columns</translatorcomment>
+        <extracomment>--help paragraph; \n marks its line breaks, lines at most 80 columns</extracomment>
         <translation>Tarvolin is een spelletje galgje: raad het verborgen woord letter voor letter
 voordat de galg af is. Vijftig woorden vormen een reeks, en een goede reeks
 levert een plaats op in de tabel met highscores van de woordenlijst.</translation>
@@ -455,7 +390,7 @@ levert een plaats op in de tabel met highscores van de woordenlijst.</translatio
 word list) in the folder it is started from. The desktop menu starts it through
 tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally
 ~/.local/share/tarvolin) and copies the sample word lists into it.</source>
-        <translatorcomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</translatorcomment>
+        <extracomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</extracomment>
         <translation>Het spel bewaart zijn instellingen (Tarvolin.ini) en highscores (één bestand
 LIJST.hsc per woordenlijst) in de map van waaruit het wordt gestart. Het
 menu van het bureaublad start het via tarvolin-launcher, dat de map
@@ -464,28 +399,116 @@ meegeleverde woordenlijsten daarin kopieert.</translation>
     </message>
     <message>
         <source>Make word lists of your own with tarvolin-wordlist.</source>
-        <translatorcomment>--help</translatorcomment>
+        <extracomment>--help</extracomment>
         <translation>Maak je eigen woordenlijsten met tarvolin-wordlist.</translation>
     </message>
     <message>
         <source>  -h, --help     show this text</source>
-        <translatorcomment>--help; the options and the column stay</translatorcomment>
+        <extracomment>--help; the options and the column stay</extracomment>
         <translation>  -h, --help     deze tekst tonen</translation>
     </message>
     <message>
         <source>  -v, --version  show the version</source>
-        <translatorcomment>--help; the options and the column stay</translatorcomment>
+        <extracomment>--help; the options and the column stay</extracomment>
         <translation>  -v, --version  de versie tonen</translation>
     </message>
     <message>
         <source>Any other argument is ignored.</source>
-        <translatorcomment>--help</translatorcomment>
+        <extracomment>--help</extracomment>
         <translation>Elk ander argument wordt genegeerd.</translation>
     </message>
     <message>
         <source>tarvolin: this game needs a graphical display, and none could be opened</source>
-        <translatorcomment>standard error; the program name before the colon stays</translatorcomment>
+        <extracomment>standard error; the program name before the colon stays</extracomment>
         <translation>tarvolin: dit spel heeft een grafisch scherm nodig, maar kon er geen openen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n/%1 guessed</source>
+        <extracomment>statistics box, 150 px: %n words guessed, %1 words played (&quot;0/0 guessed&quot; at start)</extracomment>
+        <translation>
+            <numerusform>%n/%1 geraden</numerusform>
+            <numerusform>%n/%1 geraden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Score: %1 ...You did not get a highscore</source>
+        <extracomment>box: Information, OK; %1 the score of the series; no final full stop, as in English</extracomment>
+        <translation>Score: %1 ...Je hebt geen highscore behaald</translation>
+    </message>
+    <message>
+        <source>%1 is in the word.</source>
+        <extracomment>spoken sentence after a guess; %1 the letter A..Z</extracomment>
+        <translation>%1 zit in het woord.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word.</source>
+        <extracomment>spoken sentence after a guess; %1 the letter A..Z</extracomment>
+        <translation>%1 zit niet in het woord.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words guessed: %n of %1.</source>
+        <extracomment>spoken after a word ends; %n the words guessed, %1 the words played in this series</extracomment>
+        <translation>
+            <numerusform>Geraden woorden: %n van %1.</numerusform>
+            <numerusform>Geraden woorden: %n van %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Press Enter for the next word.</source>
+        <extracomment>spoken after a word ends; Enter is the key&apos;s name as printed on the keyboard</extracomment>
+        <translation>Druk op Enter voor het volgende woord.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 misses</source>
+        <extracomment>name of the gallows picture; %n the misses so far (0 to 10), %1 the most a word allows (10)</extracomment>
+        <translation>
+            <numerusform>%n van %1 missers</numerusform>
+            <numerusform>%n van %1 missers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each row gives the place, the name, the score and the words guessed of 50.</source>
+        <extracomment>spoken once before the rows of the high-score table</extracomment>
+        <translation>Elke rij geeft de plaats, de naam, de score en het aantal geraden woorden van 50.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New word of %n letter(s).</source>
+        <extracomment>spoken after Go!; %n the number of letters of the word (1 to 18)</extracomment>
+        <translation>
+            <numerusform>Nieuw woord met %n letter.</numerusform>
+            <numerusform>Nieuw woord met %n letters.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 misses.</source>
+        <extracomment>spoken sentence after a guess; %n the misses so far (0 to 10), %1 the most a word allows (10)</extracomment>
+        <translation>
+            <numerusform>%n van %1 missers.</numerusform>
+            <numerusform>%n van %1 missers.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You guessed the word!</source>
+        <extracomment>spoken sentence when the last letter is found</extracomment>
+        <translation>Je hebt het woord geraden!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 misses: the word is lost.</source>
+        <extracomment>spoken at the tenth miss; %n the misses, %1 the most a word allows (10)</extracomment>
+        <translation>
+            <numerusform>%n van %1 missers: het woord is verloren.</numerusform>
+            <numerusform>%n van %1 missers: het woord is verloren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A new series begins.</source>
+        <extracomment>spoken after New, the below-zero restart and the end of a series; the score follows as its own sentence</extracomment>
+        <translation>Een nieuwe reeks begint.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 is number %2 in the high scores.</source>
+        <extracomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1 to 10</extracomment>
+        <translation>Je score van %1 staat op plaats %2 in de highscores.</translation>
     </message>
 </context>
 </TS>

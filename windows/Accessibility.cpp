@@ -322,8 +322,11 @@ QString SpokenText(QWidget& control)
 QString LetterStateText(LetterState state)
 {
     switch (state) {
+    //: spoken state of a letter button ("letter" is feminine in fr, es, it)
     case LetterState::NotUsed: return TranslationGroup::tr("not used");
+    //: spoken state of a letter button
     case LetterState::InTheWord: return TranslationGroup::tr("in the word");
+    //: spoken state of a letter button
     case LetterState::NotInTheWord: return TranslationGroup::tr("not in the word");
     }
     return {};
@@ -338,6 +341,7 @@ void InstallAccessibleInterfaces()
 
 void DescribeLetterButton(QPushButton& button, LetterState state)
 {
+    //: spoken name of a letter button; %1 the letter A..Z
     button.setAccessibleName(TranslationGroup::tr("Letter %1").arg(button.text()));
     button.setAccessibleDescription(LetterStateText(state));
 }
@@ -348,6 +352,7 @@ void DescribeCommandButton(QPushButton& button)
     if (mnemonic.isEmpty()) return;
     // The game takes the letter alone as well as with Alt; the letter alone is what is said.
     const QString letter = mnemonic.toString().section(u'+', -1);
+    //: spoken description of a command button: %1 its hint, %2 its key (G, H, W, S or N, whatever the caption)
     button.setAccessibleDescription(TranslationGroup::tr("%1, shortcut %2").arg(button.toolTip(), letter));
 }
 

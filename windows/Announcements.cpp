@@ -15,36 +15,54 @@ QString Letter(char letter)
     return ToDisplay(std::string(1, letter));
 }
 
+// Whole sentences, each translated on its own, spoken one after the other: every language of
+// the game puts one space between two sentences.
+QString Sentences(const QStringList& sentences)
+{
+    return sentences.join(u' ');
+}
+
 // The score panel's text, read as a sentence.
 QString ScoreSentence(std::int32_t score)
 {
+    //: spoken
     return TranslationGroup::tr("Score: %1.").arg(score);
 }
 
 QString LetterResult(char letter, bool inWord)
 {
-    return (inWord ? TranslationGroup::tr("%1 is in the word. ") : TranslationGroup::tr("%1 is not in the word. ")).arg(Letter(letter));
+    return (inWord ?
+                //: spoken sentence after a guess; %1 the letter A..Z
+                TranslationGroup::tr("%1 is in the word.") :
+                //: spoken sentence after a guess; %1 the letter A..Z
+                TranslationGroup::tr("%1 is not in the word."))
+        .arg(Letter(letter));
 }
 
 // How the series stands once a word has ended, and what to do next.
 QString WordEnding(const News& news)
 {
-    return ScoreSentence(news.score) + u' ' +
-           TranslationGroup::tr("Words guessed: %1 of %2.").arg(QString::number(news.wordsGuessed), QString::number(news.wordsPlayed)) +
-           TranslationGroup::tr(" Press Enter for the next word.");
+    return Sentences({ScoreSentence(news.score),
+                      //: spoken after a word ends; %n the words guessed, %1 the words played in this series
+                      TranslationGroup::tr("Words guessed: %n of %1.", nullptr, news.wordsGuessed).arg(news.wordsPlayed),
+                      //: spoken after a word ends; Enter is the key's name as printed on the keyboard
+                      TranslationGroup::tr("Press Enter for the next word.")});
 }
 
 }  // namespace
 
 QString SpelledWord(const std::string& shown)
 {
+    //: spoken for an empty word panel ("Word: none")
     if (shown.empty()) return TranslationGroup::tr("none");
     QString spelled;
     for (const char c : shown) {
         if (!spelled.isEmpty()) spelled += QStringLiteral(", ");
         if (c == '*')
+            //: spoken for a hidden letter
             spelled += TranslationGroup::tr("hidden");
         else if (c == ' ')
+            //: spoken for a space in the word
             spelled += TranslationGroup::tr("space");
         else
             spelled += Letter(c);
@@ -54,7 +72,8 @@ QString SpelledWord(const std::string& shown)
 
 QString MissesText(int misses)
 {
-    return TranslationGroup::tr("%1 of %2 misses").arg(QString::number(misses), QString::number(MaxMisses));
+    //: name of the gallows picture; %n the misses so far (0 to 10), %1 the most a word allows (10)
+    return TranslationGroup::tr("%n of %1 misses", nullptr, misses).arg(MaxMisses);
 }
 
 QString UsedLettersText(const std::vector<std::pair<char, bool>>& guesses)
@@ -62,7 +81,13 @@ QString UsedLettersText(const std::vector<std::pair<char, bool>>& guesses)
     if (guesses.empty()) return {};
     QStringList letters;
     for (const auto& [letter, inWord] : guesses)
-        letters << (inWord ? TranslationGroup::tr("%1 in the word") : TranslationGroup::tr("%1 not in the word")).arg(Letter(letter));
+        letters << (inWord ?
+                        //: one guessed letter in "Letters used: %1."; %1 the letter
+                        TranslationGroup::tr("%1 in the word") :
+                        //: one guessed letter in "Letters used: %1."; %1 the letter
+                        TranslationGroup::tr("%1 not in the word"))
+                       .arg(Letter(letter));
+    //: spoken description of the word panel; %1 the letters guessed in this word, joined by ", "
     return TranslationGroup::tr("Letters used: %1.").arg(letters.join(QStringLiteral(", ")));
 }
 
@@ -75,30 +100,42 @@ QString SpokenTable(const std::vector<QStringList>& rows)
         if (cells.join(QString()).isEmpty()) continue;
         spoken << row.value(0) + u' ' + cells.join(QStringLiteral(", ")) + u'.';
     }
+    //: spoken by the high-score window's button when no place of the table is filled
     if (spoken.isEmpty()) return TranslationGroup::tr("The high-score table is empty.");
-    return spoken.join(u' ');
+    //: spoken once before the rows of the high-score table
+    spoken.prepend(TranslationGroup::tr("Each row gives the place, the name, the score and the words guessed of 50."));
+    return Sentences(spoken);
 }
 
 QString SpokenNews(const News& news)
 {
     switch (news.id) {
     case NewsId::NewWord:
-        return (news.letters == 1 ? TranslationGroup::tr("New word of %1 letter.") : TranslationGroup::tr("New word of %1 letters."))
-            .arg(news.letters);
+        //: spoken after Go!; %n the number of letters of the word (1 to 18)
+        return TranslationGroup::tr("New word of %n letter(s).", nullptr, news.letters);
     case NewsId::LetterInWord:
     case NewsId::LetterNotInWord:
-        return LetterResult(news.letter, news.id == NewsId::LetterInWord) + MissesText(news.misses) +
-               QStringLiteral(". ") + ScoreSentence(news.score);
+        return Sentences({LetterResult(news.letter, news.id == NewsId::LetterInWord),
+                          //: spoken sentence after a guess; %n the misses so far (0 to 10), %1 the most a word allows (10)
+                          TranslationGroup::tr("%n of %1 misses.", nullptr, news.misses).arg(MaxMisses),
+                          ScoreSentence(news.score)});
     case NewsId::WordWon:
-        return LetterResult(news.letter, true) + TranslationGroup::tr("You guessed the word! ") + WordEnding(news);
+        return Sentences({LetterResult(news.letter, true),
+                          //: spoken sentence when the last letter is found
+                          TranslationGroup::tr("You guessed the word!"), WordEnding(news)});
     case NewsId::WordLost:
-        return LetterResult(news.letter, false) + MissesText(news.misses) + TranslationGroup::tr(": the word is lost. ") +
-               WordEnding(news);
-    case NewsId::NewSeries: return TranslationGroup::tr("A new series begins. %1").arg(ScoreSentence(news.score));
+        return Sentences({LetterResult(news.letter, false),
+                          //: spoken at the tenth miss; %n the misses, %1 the most a word allows (10)
+                          TranslationGroup::tr("%n of %1 misses: the word is lost.", nullptr, news.misses).arg(MaxMisses),
+                          WordEnding(news)});
+    case NewsId::NewSeries:
+        return Sentences({//: spoken after New, the below-zero restart and the end of a series; the score follows as its own sentence
+                          TranslationGroup::tr("A new series begins."), ScoreSentence(news.score)});
     case NewsId::ChooseAList: return Translated(PlayerText(GameWordings::ChooseAWordlist));
     case NewsId::PlayingWith: return Translated(PlayingWithText(news.listName));
     case NewsId::HighScoreEntry:
-        return TranslationGroup::tr("Your score of %1 takes place %2 in the high scores.")
+        //: spoken at the end of a series that earned a place; %1 the score, %2 the place 1 to 10
+        return TranslationGroup::tr("Your score of %1 is number %2 in the high scores.")
             .arg(QString::number(news.score), QString::number(news.rank));
     }
     return {};

@@ -22,26 +22,34 @@ namespace {
 
 // The --help text in paragraphs, each translated whole; the options and file names stay.
 const char* const UsageParts[] = {
+    //: --help; options stay
     QT_TRANSLATE_NOOP("Tarvolin", "Usage: tarvolin [-h | --help | -v | --version]"),
     "",
+    //: --help paragraph; \\n marks its line breaks, lines at most 80 columns
     QT_TRANSLATE_NOOP("Tarvolin",
                       "Tarvolin is a hangman game: guess the hidden word letter by letter before the\n"
                       "gallows is complete. Fifty words make a series, and a good series earns a place\n"
                       "in the word list's high-score table."),
     "",
+    //: --help paragraph; file names, commands and paths stay (LIST is a stand-in for the list's name)
     QT_TRANSLATE_NOOP("Tarvolin",
                       "The game keeps its settings (Tarvolin.ini) and high scores (one LIST.hsc file per\n"
                       "word list) in the folder it is started from. The desktop menu starts it through\n"
                       "tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally\n"
                       "~/.local/share/tarvolin) and copies the sample word lists into it."),
+    //: --help
     QT_TRANSLATE_NOOP("Tarvolin", "Make word lists of your own with tarvolin-wordlist."),
     "",
+    //: --help; the options and the column stay
     QT_TRANSLATE_NOOP("Tarvolin", "  -h, --help     show this text"),
+    //: --help; the options and the column stay
     QT_TRANSLATE_NOOP("Tarvolin", "  -v, --version  show the version"),
+    //: --help
     QT_TRANSLATE_NOOP("Tarvolin", "Any other argument is ignored."),
 };
 
 const char* const NoDisplay =
+    //: standard error; the program name before the colon stays
     QT_TRANSLATE_NOOP("Tarvolin", "tarvolin: this game needs a graphical display, and none could be opened");
 
 // The program's own translation, read before the application object exists.

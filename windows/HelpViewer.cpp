@@ -34,6 +34,7 @@ int AnchorPosition(const QTextDocument& document, const QString& name)
 
 HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent)
 {
+    //: help window title; also the help file's <title>
     setWindowTitle(TranslationGroup::tr("Tarvolin Help"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
@@ -47,6 +48,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent)
     // A caret in the read-only text, so the arrow keys move through it line by line and a
     // screen reader reads each line the caret reaches.
     browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    //: accessible name of the help viewer's text
     browser_->setAccessibleName(TranslationGroup::tr("Help text"));
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (!url.hasFragment()) return;
@@ -100,14 +102,17 @@ QString HelpFileProblemText(HelpFileProblem problem, const QString& path)
     const QString shown = QDir::toNativeSeparators(path);
     switch (problem) {
     case HelpFileProblem::TooLarge:
+        //: box: Error, OK; %1 the help file's path, %2 the largest size allowed in KB (1024)
         return TranslationGroup::tr("The help file %1 is too large to show: it may hold at most %2 KB.")
             .arg(shown, QString::number(HelpFileMaxBytes / 1024));
     case HelpFileProblem::TooDeep:
+        //: box: Error, OK; %1 the help file's path, %2 the deepest nesting of HTML elements allowed (256)
         return TranslationGroup::tr("The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.")
             .arg(shown, QString::number(HelpFileMaxNesting));
     case HelpFileProblem::Unreadable:
     case HelpFileProblem::None: break;
     }
+    //: box: Error, OK; %1 the help file's path
     return TranslationGroup::tr("Cannot read the help file %1.").arg(shown);
 }
 
@@ -148,6 +153,7 @@ void ShowHelpTopic(QWidget* parent, DialogProvider& dialogs, QPointer<HelpViewer
     const QString path = FindHelpFile(helpFile, PlayerLanguage());
     if (path.isEmpty()) {
         dialogs.Message(parent, MessageKind::Error, MessageButtons::Ok,
+                        //: box: Error, OK; %1 the help file's name
                         TranslationGroup::tr("Cannot find the help file %1.").arg(helpFile));
         return;
     }

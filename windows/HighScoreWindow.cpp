@@ -63,8 +63,11 @@ void HighScoreWindow::shown()
 {
     ui_->table->setColumnWidths({25, 170, 60, 35});
     for (int rank = 1; rank <= HighScoreRows; ++rank) ui_->table->setCell(0, rank, QString::number(rank) + ".");
+    //: table header
     ui_->table->setCell(1, 0, TranslationGroup::tr("Name"));
+    //: table header
     ui_->table->setCell(2, 0, TranslationGroup::tr("Score"));
+    //: table header: words guessed of the series' 50; the sign reads the same in every language
     ui_->table->setCell(3, 0, TranslationGroup::tr("# / 50"));
     HighScoreWindowShown(game_);
 }

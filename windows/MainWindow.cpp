@@ -51,6 +51,7 @@ void SetEnabled(QPushButton* button, bool enabled)
 // The word panel's caption spelled out for a screen reader.
 QString SpokenWordPanel(const std::string& caption)
 {
+    //: spoken name of the word panel; %1 the word spelled out
     return TranslationGroup::tr("Word: %1").arg(SpelledWord(caption));
 }
 
@@ -83,7 +84,7 @@ void MainWindow::createControls()
          {ui_->goButton, ui_->helpButton, ui_->wordlistButton, ui_->scoresButton, ui_->newGameButton})
         DescribeCommandButton(*button);
     // The layout holds the English start captions; these give them in the player's language.
-    SetCaption(Caption::Statistics, PlayerText(GameWordings::Guessed, {"0", "0"}));
+    SetCaption(Caption::Statistics, PlayerText(GameWordings::Guessed, 0, {"0"}));
     SetCaption(Caption::Score, ScoreText(StartScore));
     announcer_ = new Announcer(*ui_->wordPanel);
     describeWordPanel();
@@ -298,6 +299,7 @@ std::string MainWindow::PromptName(const PlayerText& caption, const PlayerText& 
 
 std::optional<std::string> MainWindow::ChooseListFile()
 {
+    //: file dialog filter; the pattern stays
     const OpenDialogSettings settings{TranslationGroup::tr("Hangman Word List (*.hwl)"), QStringLiteral("hwl"),
                                       QStringLiteral("*.hwl")};
     const std::optional<QString> chosen = dialogs_.OpenFile(this, settings);

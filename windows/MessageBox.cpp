@@ -21,9 +21,13 @@ namespace {
 QString CaptionOf(MessageKind kind)
 {
     switch (kind) {
+    //: box caption
     case MessageKind::Warning: return TranslationGroup::tr("Warning");
+    //: box caption
     case MessageKind::Error: return TranslationGroup::tr("Error");
+    //: box caption
     case MessageKind::Information: return TranslationGroup::tr("Information");
+    //: box caption
     case MessageKind::Confirm: return TranslationGroup::tr("Confirm");
     }
     return {};
@@ -114,11 +118,17 @@ void MessageBox::build(const QString& caption, QStyle::StandardPixmap icon, Mess
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
     const bool yesNo = buttons == MessageButtons::YesNo;
-    first_ = new QPushButton(yesNo ? TranslationGroup::tr("&Yes") : TranslationGroup::tr("OK"), this);
+    first_ = new QPushButton(yesNo ?
+                                 //: box button; its key follows the translated letter
+                                 TranslationGroup::tr("&Yes") :
+                                 //: box and name-prompt button
+                                 TranslationGroup::tr("OK"),
+                             this);
     buttonRow->addWidget(first_);
     connect(first_, &QPushButton::clicked, this,
             [this, yesNo] { press(yesNo ? MessageResult::Yes : MessageResult::Ok); });
     if (yesNo) {
+        //: box button; its key follows the translated letter
         second_ = new QPushButton(TranslationGroup::tr("&No"), this);
         buttonRow->addWidget(second_);
         connect(second_, &QPushButton::clicked, this, [this] { press(MessageResult::No); });

@@ -26,7 +26,9 @@ NamePrompt::NamePrompt(QWidget* parent, const QString& caption, const QString& p
     edit_->setMinimumWidth(260);
     promptLabel->setBuddy(edit_);
 
+    //: box and name-prompt button
     auto* ok = new QPushButton(TranslationGroup::tr("OK"), this);
+    //: name-prompt button
     auto* cancel = new QPushButton(TranslationGroup::tr("Cancel"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -16,6 +16,9 @@ namespace tarvolin {
 
 namespace {
 
+// The code of English's own translation, which holds only its plural forms.
+constexpr const char* EnglishPlurals = "en";
+
 QString loadedLanguage;
 std::vector<std::unique_ptr<QTranslator>> installed;
 
@@ -61,8 +64,9 @@ void LoadTranslations(const std::string& language, const QString& qtFolder)
     for (const auto& translator : installed) QCoreApplication::removeTranslator(translator.get());
     installed.clear();
     loadedLanguage = QString::fromStdString(language);
+    // English has a translation too, holding only the plural forms of its counted texts.
+    Install(GameTranslationName(language.empty() ? EnglishPlurals : language), GameTranslationFolder());
     if (language.empty()) return;
-    Install(GameTranslationName(language), GameTranslationFolder());
     // Qt's own translation, kept up to date with Qt by the system, comes first; the game's copy
     // stands in for a language whose system has none.
     const QString qtName = QStringLiteral("qtbase_") + loadedLanguage;
@@ -74,7 +78,8 @@ QString Translated(const PlayerText& text)
     if (!text.wording()) return ToDisplay(text.bytes());
     QVector<QString> arguments;
     for (const PlayerText& argument : text.arguments()) arguments.append(Translated(argument));
-    return FillPlaceholders(TranslationGroup::tr(text.wording()), arguments);
+    // Qt puts the count in for %n, after choosing the plural form it needs; -1 is Qt's "no count".
+    return FillPlaceholders(TranslationGroup::tr(text.wording(), nullptr, text.count().value_or(-1)), arguments);
 }
 
 QString TranslatedErrorReport(const PlayerText& error)

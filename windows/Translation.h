@@ -20,8 +20,9 @@ QString SystemQtTranslationFolder();
 
 // Installs the game's translation for `language` ("de", ...) and Qt's own for its dialogs and
 // buttons, in place of those loaded before: Qt's from `qtFolder`, or where that has none, the
-// copy built into the game. English, the empty code, installs none: the texts are then the
-// wordings themselves. Windows made before keep the texts they were made with.
+// copy built into the game. English, the empty code, installs only the game's English plural
+// forms ("1 letter", "5 letters"): its other texts are the wordings themselves. Windows made
+// before keep the texts they were made with.
 void LoadTranslations(const std::string& language, const QString& qtFolder = SystemQtTranslationFolder());
 
 // The language LoadTranslations last loaded: "de", ..., or empty for English.

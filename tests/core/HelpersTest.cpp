@@ -235,6 +235,8 @@ TEST(PlayerTextTest, FillsEachPlaceholderWithItsArgumentInOnePass)
          "Unable to open x.hwl\n\rError was I/O error 5"},
         {"a placeholder with no argument stays", PlayerText(count), "The word count %1 is below zero"},
         {"up to the ninth argument, and no tenth", PlayerText(ninth, nine), "i after h, a0 is the first and a zero"},
+        {"a count fills each %n, and an argument holding %n stays",
+         PlayerText(CountWording{"%n/%1 guessed, %n"}, 12, {std::string("%n")}), "12/%n guessed, 12"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.text.English(), c.english) << c.what;
 }

@@ -200,7 +200,7 @@ TEST_F(ScreenReaderView, TheHighScoreTableReadsAsATableOfCellsThatTakesNoInput)
     StartProgram();
     highScoreWindow->SetButtonCaption("&Close");
     highScoreWindow->show();
-    QStringList rows;
+    QStringList rows{"Each row gives the place, the name, the score and the words guessed of 50."};
     for (int rank = 1; rank <= 10; ++rank) rows << QString::number(rank) + ". Nobody, 1000, 0.";
     ExpectControls(*highScoreWindow, {{"", QAccessible::Dialog, "Tarvolin HighScores - Animals", ""},
                                       {"saveButton", QAccessible::Button, "Close", rows.join(u' ')}});
@@ -462,7 +462,8 @@ TEST_F(ScreenReaderView, AnEntryIsToldWithItsPlaceAndTheTableByTheFocusedButton)
         dialog.reject();
     });
     TypeLetters("A");
-    QString expected = "Your score of 1070 takes place 1 in the high scores. 1. Player, 1070, 50.";
+    QString expected = "Your score of 1070 is number 1 in the high scores. Each row gives the place, the name, the score and the words guessed of 50. "
+                       "1. Player, 1070, 50.";
     for (int rank = 2; rank <= 10; ++rank) expected += " " + QString::number(rank) + ". Nobody, 1000, 0.";
     EXPECT_EQ(description, expected);
     EXPECT_FALSE(Interface(highScoreWindow->findChild<QWidget*>("saveButton"))->text(QAccessible::Description).startsWith("Your"))

@@ -214,7 +214,7 @@ TEST_F(HighScoreWindowTest, ViewingATableWithEmptyRowsAScreenReaderHearsNoRunOfC
     folder.Write("Animals.hsc", Rows({{"Ann", "1500", "40"}, {"", "", ""}, {"Bob", "1200", "33"}}) +
                                     Rows(std::vector<std::array<std::string, 3>>(7, {"", "", ""})));
     state.WordListName = "Animals";
-    EXPECT_EQ(spokenTable(), "1. Ann, 1500, 40. 3. Bob, 1200, 33.");
+    EXPECT_EQ(spokenTable(), "Each row gives the place, the name, the score and the words guessed of 50. 1. Ann, 1500, 40. 3. Bob, 1200, 33.");
 }
 
 // A whole series through the real windows: a list of one word, Go! and the letter fifty times.

@@ -315,7 +315,7 @@ protected:
         };
         if (!showing(panel("scorePanel"), ScoreText(account.score)))
             return "the score panel shows " + panel("scorePanel").toStdString() + ", not " + std::to_string(account.score);
-        if (!showing(panel("statisticsLabel"), PlayerText(GameWordings::Guessed, {std::to_string(account.guessed), std::to_string(account.played)})))
+        if (!showing(panel("statisticsLabel"), PlayerText(GameWordings::Guessed, account.guessed, {std::to_string(account.played)})))
             return "the statistics show " + panel("statisticsLabel").toStdString() + ", not " + std::to_string(account.guessed) +
                    "/" + std::to_string(account.played);
         if (panel("wordPanel").toStdString() != account.panel)

@@ -122,6 +122,35 @@ TEST_F(TranslationTest, TheScreenReaderHearsThePlayersLanguage)
     EXPECT_EQ(letter('A')->accessibleName(), "Buchstabe A");
 }
 
+TEST_F(TranslationTest, EachLanguageWordsACountInThePluralFormTheCountNeeds)
+{
+    // French takes the singular for 0 as for 1; the others only for 1. The statistics box is a
+    // rules' text, whose count the window hands to the translation.
+    const struct {
+        const char* language;
+        int count;
+        QString newWord;
+        QString statistics;
+    } cases[] = {
+        {"", 1, "New word of 1 letter.", "1/9 guessed"},
+        {"", 5, "New word of 5 letters.", "5/9 guessed"},
+        {"fr", 0, "Nouveau mot de 0 lettre.", "0/9 trouvé"},
+        {"fr", 5, "Nouveau mot de 5 lettres.", "5/9 trouvés"},
+        {"es", 0, "Nueva palabra de 0 letras.", "0/9 acertadas"},
+        {"es", 1, "Nueva palabra de 1 letra.", "1/9 acertada"},
+        {"it", 1, "Nuova parola di 1 lettera.", "1/9 indovinata"},
+        {"it", 2, "Nuova parola di 2 lettere.", "2/9 indovinate"},
+        {"nl", 1, "Nieuw woord met 1 letter.", "1/9 geraden"},
+        {"de", 1, "Neues Wort mit 1 Buchstaben.", "1/9 erraten"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        LoadTranslations(c.language);
+        EXPECT_EQ(SpokenNews({.id = NewsId::NewWord, .letters = c.count}), c.newWord);
+        EXPECT_EQ(Translated(PlayerText(GameWordings::Guessed, c.count, {std::string("9")})), c.statistics);
+    }
+}
+
 // What Qt's own translation says for a language; English (the empty code) has none.
 struct QtTextsCase {
     const char* language;

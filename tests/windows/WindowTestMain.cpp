@@ -1,6 +1,7 @@
 // Runs the window tests inside the game's own application object, on the offscreen platform.
 #include "tests/windows/ScriptedDialogs.h"
 #include "windows/ErrorReportingApplication.h"
+#include "windows/Translation.h"
 
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -35,5 +36,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     tarvolin::testing::ApplicationDialogs dialogs;
     tarvolin::ErrorReportingApplication app(argc, argv, dialogs);
+    // As the game starts for an English player: with English's plural forms.
+    tarvolin::LoadTranslations("");
     return RUN_ALL_TESTS();
 }
