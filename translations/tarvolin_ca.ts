@@ -526,7 +526,7 @@
         <location filename="../fake.cpp" line="168"/>
         <source>Each row gives the place, the name, the score and the words guessed of 50.</source>
         <extracomment>spoken once before the rows of the high-score table</extracomment>
-        <translation>Cada fila diu el lloc, el nom, els punts i les paraules endevinades de 50.</translation>
+        <translation>Cada fila diu el lloc, el nom, els punts i les paraules endevinades de les 50.</translation>
     </message>
     <message>
         <location filename="../fake.cpp" line="170"/>
