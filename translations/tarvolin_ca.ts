@@ -247,7 +247,7 @@
         <location filename="../fake.cpp" line="80"/>
         <source>Another game is saving in this folder; please try again</source>
         <extracomment>error text of a save that waited for another running game in the same folder; the report adds the full stop</extracomment>
-        <translation>Una altra partida està desant en aquesta carpeta; torna-ho a provar</translation>
+        <translation>Una altra partida està desant dades en aquesta carpeta; torna-ho a provar</translation>
     </message>
     <message>
         <location filename="../fake.cpp" line="82"/>
@@ -373,7 +373,7 @@
         <location filename="../fake.cpp" line="122"/>
         <source>The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.</source>
         <extracomment>box: Error, OK; %1 the help file&apos;s path, %2 the deepest nesting of HTML elements allowed (256)</extracomment>
-        <translation>El fitxer d&apos;ajuda %1 té massa nivells d&apos;imbricació per mostrar-lo: el seu HTML pot tenir com a màxim %2 nivells.</translation>
+        <translation>El fitxer d&apos;ajuda %1 té massa nivells d&apos;imbricació per mostrar-lo: l&apos;HTML pot tenir com a màxim %2 nivells.</translation>
     </message>
     <message>
         <location filename="../fake.cpp" line="124"/>
