@@ -37,11 +37,13 @@ cat >"$work/expected" <<END
 ./libexec/tarvolin/tarvolin-launcher
 ./share/applications/$id.desktop
 ./share/games/tarvolin/Tarvolin.HLP
+./share/games/tarvolin/Tarvolin.ca.HLP
 ./share/games/tarvolin/Tarvolin.de.HLP
 ./share/games/tarvolin/Tarvolin.es.HLP
 ./share/games/tarvolin/Tarvolin.fr.HLP
 ./share/games/tarvolin/Tarvolin.it.HLP
 ./share/games/tarvolin/Tarvolin.nl.HLP
+./share/games/tarvolin/animals.ca.hwl
 ./share/games/tarvolin/animals.de.hwl
 ./share/games/tarvolin/animals.es.hwl
 ./share/games/tarvolin/animals.fr.hwl

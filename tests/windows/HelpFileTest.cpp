@@ -1,4 +1,5 @@
 // The help file's bounds: what is read and held of a file too large, and the nesting scan.
+#include "game/Language.h"
 #include "windows/HelpFile.h"
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QIODevice>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -117,7 +119,10 @@ TEST(HelpFile, TheGamesOwnHelpFilesLieFarWithinTheBounds)
 {
     const QDir help(QStringLiteral(TARVOLIN_HELP_SOURCES));
     const QStringList files = help.entryList({QStringLiteral("*.HLP")}, QDir::Files);
-    ASSERT_EQ(files.size(), 6);
+    // The English file and one for each language the game speaks.
+    ASSERT_EQ(files.size(), static_cast<qsizetype>(std::size(TranslatedLanguages)) + 1);
+    for (const char* language : TranslatedLanguages)
+        EXPECT_TRUE(files.contains(QStringLiteral("Tarvolin.%1.HLP").arg(QLatin1String(language)))) << language;
     for (const QString& name : files) {
         SCOPED_TRACE(name.toStdString());
         QFile file(help.filePath(name));

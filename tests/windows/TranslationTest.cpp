@@ -194,6 +194,7 @@ TEST_F(TranslationTest, InATranslatedGameTheFileDialogItsButtonsAndQtsOwnMenusAr
         {"es", "&Abrir", "Cancelar", "&Pegar"},
         {"it", "&Apri", "Annulla", "&Incolla"},
         {"nl", "&Openen", "Annuleren", "P&lakken"},
+        {"ca", "&Obre", "Cancel\u00B7la", "&Enganxa"},
         // The system has no Qt translation of these: the game's own copy speaks.
         {"sv", "&Öppna", "Avbryt", "Klistra &in"},
         {"nb", "&Åpne", "Avbryt", "&Lim inn"},
