@@ -147,7 +147,7 @@
     <message>
         <source>Your score is below zero.. Game will restart?</source>
         <extracomment>box: Information, OK alone (OK restarts); the English &quot;..&quot; is not copied</extracomment>
-        <translation>Sua pontuação ficou abaixo de zero. A partida vai recomeçar.</translation>
+        <translation>Sua pontuação ficou abaixo de zero. Recomeçar a partida?</translation>
     </message>
     <message>
         <source>You went through 50 words! Last word was: %1.</source>
