@@ -39,7 +39,7 @@
     <message>
         <source>Click a letter to guess</source>
         <extracomment>hint of the word panel</extracomment>
-        <translation>Clique em uma letra para tentar</translation>
+        <translation>Clique em uma letra para dar um palpite</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -69,7 +69,7 @@
     <message>
         <source>Choose wordlist</source>
         <extracomment>hint; spoken with &quot;, shortcut W&quot;</extracomment>
-        <translation>Escolher a lista de palavras</translation>
+        <translation>Escolher uma lista de palavras</translation>
     </message>
     <message>
         <source>&amp;Scores</source>
@@ -167,7 +167,7 @@
     <message>
         <source>The word count %1 is below zero</source>
         <extracomment>error text; the general error report adds the full stop; %1 the count as written in the settings file</extracomment>
-        <translation>O número de palavras (%1) é menor que zero</translation>
+        <translation>O número de palavras é %1, menor que zero</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -307,12 +307,12 @@
     <message>
         <source>The help file %1 is too large to show: it may hold at most %2 KB.</source>
         <extracomment>box: Error, OK; %1 the help file&apos;s path, %2 the largest size allowed in KB (1024)</extracomment>
-        <translation>O arquivo de ajuda %1 é grande demais para ser exibido: ele pode ter no máximo %2 KB.</translation>
+        <translation>O arquivo de ajuda %1 é grande demais para ser exibido: o máximo é %2 KB.</translation>
     </message>
     <message>
         <source>The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.</source>
         <extracomment>box: Error, OK; %1 the help file&apos;s path, %2 the deepest nesting of HTML elements allowed (256)</extracomment>
-        <translation>O arquivo de ajuda %1 tem aninhamento profundo demais para ser exibido: seu HTML pode ter no máximo %2 níveis de aninhamento.</translation>
+        <translation>O arquivo de ajuda %1 tem HTML aninhado demais para ser exibido: o máximo são %2 níveis de aninhamento.</translation>
     </message>
     <message>
         <source>not used</source>
@@ -480,11 +480,10 @@ word list) in the folder it is started from. The desktop menu starts it through
 tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally
 ~/.local/share/tarvolin) and copies the sample word lists into it.</source>
         <extracomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</extracomment>
-        <translation>O jogo guarda suas configurações (Tarvolin.ini) e seus recordes (um arquivo
-LIST.hsc por lista de palavras) na pasta de onde é iniciado. O menu da área de
-trabalho o inicia por meio do tarvolin-launcher, que usa a pasta
-$XDG_DATA_HOME/tarvolin (normalmente ~/.local/share/tarvolin) e copia para ela
-as listas de palavras de exemplo.</translation>
+        <translation>O jogo guarda as configurações (Tarvolin.ini) e os recordes (um arquivo LIST.hsc
+por lista de palavras) na pasta de onde é iniciado. O menu da área de trabalho o
+inicia pelo tarvolin-launcher, que usa a pasta $XDG_DATA_HOME/tarvolin (em geral
+~/.local/share/tarvolin) e copia para ela as listas de palavras de exemplo.</translation>
     </message>
     <message>
         <source>Make word lists of your own with tarvolin-wordlist.</source>
