@@ -130,7 +130,7 @@
     <message>
         <source>Are you sure you want load a new wordlist and restart game?</source>
         <extracomment>box: Confirm, Yes/No; the missing &quot;to&quot; is English only</extracomment>
-        <translation>Tem certeza de que deseja carregar uma nova lista de palavras e recomeçar a partida?</translation>
+        <translation>Deseja mesmo carregar uma nova lista de palavras e recomeçar a partida?</translation>
     </message>
     <message>
         <source>Unable to open %1
@@ -142,7 +142,7 @@
     <message>
         <source>Are you sure you want to start a new game?</source>
         <extracomment>box: Confirm, Yes/No</extracomment>
-        <translation>Tem certeza de que deseja começar uma nova partida?</translation>
+        <translation>Deseja mesmo começar uma nova partida?</translation>
     </message>
     <message>
         <source>Your score is below zero.. Game will restart?</source>
@@ -442,7 +442,7 @@
     <message>
         <source>Each row gives the place, the name, the score and the words guessed of 50.</source>
         <extracomment>spoken once before the rows of the high-score table</extracomment>
-        <translation>Cada linha traz a posição, o nome, os pontos e as palavras acertadas em 50.</translation>
+        <translation>Cada linha traz a posição, o nome, os pontos e o número de palavras acertadas em 50.</translation>
     </message>
     <message>
         <source>Letters used: %1.</source>
@@ -481,9 +481,9 @@ tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally
 ~/.local/share/tarvolin) and copies the sample word lists into it.</source>
         <extracomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</extracomment>
         <translation>O jogo guarda as configurações (Tarvolin.ini) e os recordes (um arquivo LIST.hsc
-por lista de palavras) na pasta de onde é iniciado. O menu da área de trabalho o
-inicia pelo tarvolin-launcher, que usa a pasta $XDG_DATA_HOME/tarvolin (em geral
-~/.local/share/tarvolin) e copia para ela as listas de palavras de exemplo.</translation>
+por lista de palavras) na pasta de onde é iniciado. O menu da área de trabalho
+inicia o jogo pelo tarvolin-launcher, que usa a pasta $XDG_DATA_HOME/tarvolin
+(em geral ~/.local/share/tarvolin) e copia para ela as listas de exemplo.</translation>
     </message>
     <message>
         <source>Make word lists of your own with tarvolin-wordlist.</source>
@@ -508,7 +508,7 @@ inicia pelo tarvolin-launcher, que usa a pasta $XDG_DATA_HOME/tarvolin (em geral
     <message>
         <source>tarvolin: this game needs a graphical display, and none could be opened</source>
         <extracomment>standard error; the program name before the colon stays</extracomment>
-        <translation>tarvolin: este jogo precisa de uma tela gráfica, e nenhuma pôde ser aberta</translation>
+        <translation>tarvolin: este jogo precisa de um ambiente gráfico, mas nenhum pôde ser aberto</translation>
     </message>
 </context>
 </TS>
