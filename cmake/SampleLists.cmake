@@ -20,7 +20,8 @@ set(TARVOLIN_SAMPLE_LISTS
     "animals.es|Animales"
     "animals.it|Animali"
     "animals.nl|Dieren"
-    "animals.ca|Els animals")
+    "animals.ca|Els animals"
+    "animals.pt_BR|Animais")
 
 set(TARVOLIN_SAMPLE_LIST_FOLDER ${CMAKE_BINARY_DIR}/wordlists)
 set(TARVOLIN_SAMPLE_LIST_FILES)

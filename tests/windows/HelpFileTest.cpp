@@ -2,6 +2,8 @@
 #include "game/Language.h"
 #include "windows/HelpFile.h"
 
+#include "TranslatedLanguages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QIODevice>

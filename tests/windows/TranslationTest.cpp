@@ -195,6 +195,7 @@ TEST_F(TranslationTest, InATranslatedGameTheFileDialogItsButtonsAndQtsOwnMenusAr
         {"it", "&Apri", "Annulla", "&Incolla"},
         {"nl", "&Openen", "Annuleren", "P&lakken"},
         {"ca", "&Obre", "Cancel\u00B7la", "&Enganxa"},
+        {"pt_BR", "&Abrir", "Cancelar", "C&olar"},
         // The system has no Qt translation of these: the game's own copy speaks.
         {"sv", "&Öppna", "Avbryt", "Klistra &in"},
         {"nb", "&Åpne", "Avbryt", "&Lim inn"},
