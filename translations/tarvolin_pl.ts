@@ -254,7 +254,7 @@
     <message>
         <source>Hangman Word List (*.hwl)</source>
         <extracomment>file dialog filter; the pattern stays</extracomment>
-        <translation>Lista słów do wisielca (*.hwl)</translation>
+        <translation>Listy słów do gry w wisielca (*.hwl)</translation>
     </message>
     <message>
         <source>Tarvolin HighScores - %1</source>
