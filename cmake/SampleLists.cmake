@@ -21,7 +21,8 @@ set(TARVOLIN_SAMPLE_LISTS
     "animals.it|Animali"
     "animals.nl|Dieren"
     "animals.ca|Els animals"
-    "animals.pt_BR|Animais")
+    "animals.pt_BR|Animais"
+    "animals.pl|Zwierzaki")
 
 set(TARVOLIN_SAMPLE_LIST_FOLDER ${CMAKE_BINARY_DIR}/wordlists)
 set(TARVOLIN_SAMPLE_LIST_FILES)

@@ -43,6 +43,7 @@ cat >"$work/expected" <<END
 ./share/games/tarvolin/Tarvolin.fr.HLP
 ./share/games/tarvolin/Tarvolin.it.HLP
 ./share/games/tarvolin/Tarvolin.nl.HLP
+./share/games/tarvolin/Tarvolin.pl.HLP
 ./share/games/tarvolin/Tarvolin.pt_BR.HLP
 ./share/games/tarvolin/animals.ca.hwl
 ./share/games/tarvolin/animals.de.hwl
@@ -51,6 +52,7 @@ cat >"$work/expected" <<END
 ./share/games/tarvolin/animals.hwl
 ./share/games/tarvolin/animals.it.hwl
 ./share/games/tarvolin/animals.nl.hwl
+./share/games/tarvolin/animals.pl.hwl
 ./share/games/tarvolin/animals.pt_BR.hwl
 ./share/games/tarvolin/countries.hwl
 ./share/games/tarvolin/fruitveg.hwl

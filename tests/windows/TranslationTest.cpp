@@ -196,6 +196,7 @@ TEST_F(TranslationTest, InATranslatedGameTheFileDialogItsButtonsAndQtsOwnMenusAr
         {"nl", "&Openen", "Annuleren", "P&lakken"},
         {"ca", "&Obre", "Cancel\u00B7la", "&Enganxa"},
         {"pt_BR", "&Abrir", "Cancelar", "C&olar"},
+        {"pl", "&Otwórz", "Anuluj", "&Wklej"},
         // The system has no Qt translation of these: the game's own copy speaks.
         {"sv", "&Öppna", "Avbryt", "Klistra &in"},
         {"nb", "&Åpne", "Avbryt", "&Lim inn"},

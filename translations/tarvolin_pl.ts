@@ -1,0 +1,520 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>HighScoreWindow</name>
+    <message>
+        <source>High scores</source>
+        <extracomment>accessible name of the table</extracomment>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Background</source>
+        <extracomment>accessible name of the background picture</extracomment>
+        <translation>Tło</translation>
+    </message>
+    <message>
+        <source>Percentage of words guessed</source>
+        <extracomment>accessible name of the percentage bar</extracomment>
+        <translation>Procent odgadniętych słów</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <extracomment>hint of the statistics box, its bevel and the bar</extracomment>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Your status</source>
+        <extracomment>hint of the gallows picture and its bevel</extracomment>
+        <translation>Stan twojej gry</translation>
+    </message>
+    <message>
+        <source>Tarvolin title</source>
+        <extracomment>accessible name of the title picture</extracomment>
+        <translation>Logo gry Tarvolin</translation>
+    </message>
+    <message>
+        <source>Click a letter to guess</source>
+        <extracomment>hint of the word panel</extracomment>
+        <translation>Zgaduj, klikając litery</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>button 50 px; the key stays H</extracomment>
+        <translation>Info (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Help info</source>
+        <extracomment>hint; spoken with &quot;, shortcut H&quot;</extracomment>
+        <translation>Pokaż pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;Go!</source>
+        <extracomment>button 50 px; the key stays G</extracomment>
+        <translation>&amp;Graj!</translation>
+    </message>
+    <message>
+        <source>Click here to begin</source>
+        <extracomment>hint; spoken with &quot;, shortcut G&quot;</extracomment>
+        <translation>Kliknij tutaj, aby zacząć</translation>
+    </message>
+    <message>
+        <source>&amp;Wordlist</source>
+        <extracomment>button 55 px; the key stays W</extracomment>
+        <translation>Sło&amp;wa</translation>
+    </message>
+    <message>
+        <source>Choose wordlist</source>
+        <extracomment>hint; spoken with &quot;, shortcut W&quot;</extracomment>
+        <translation>Wybierz listę słów</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <extracomment>button 50 px; the key stays S</extracomment>
+        <translation>Najlep&amp;si</translation>
+    </message>
+    <message>
+        <source>View highscores</source>
+        <extracomment>hint; spoken with &quot;, shortcut S&quot;</extracomment>
+        <translation>Pokaż najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>button 50 px; the key stays N</extracomment>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <extracomment>hint; spoken with &quot;, shortcut N&quot;</extracomment>
+        <translation>Zacznij nową grę</translation>
+    </message>
+</context>
+<context>
+    <name>Tarvolin</name>
+    <message numerus="yes">
+        <source>%n/%1 guessed</source>
+        <extracomment>statistics box, 150 px: %n words guessed, %1 words played (&quot;0/0 guessed&quot; at start)</extracomment>
+        <translation>
+            <numerusform>Odgadnięte: %n/%1</numerusform>
+            <numerusform>Odgadnięte: %n/%1</numerusform>
+            <numerusform>Odgadnięte: %n/%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>score panel, 119 px, and the start of the end-of-series message; %1 the score</extracomment>
+        <translation>Wynik: %1</translation>
+    </message>
+    <message>
+        <source>Please choose a wordlist to play.</source>
+        <extracomment>message line, 295 px</extracomment>
+        <translation>Wybierz listę słów, żeby zagrać.</translation>
+    </message>
+    <message>
+        <source>GO through 50 words for highscore.</source>
+        <extracomment>message line, 295 px; the English capital GO echoes the Go! button and is not copied</extracomment>
+        <translation>Rozegraj 50 słów i walcz o miejsce wśród najlepszych.</translation>
+    </message>
+    <message>
+        <source>You are playing with the %1 wordlist.</source>
+        <extracomment>message line, 295 px; %1 the list&apos;s display name (bytes from the file)</extracomment>
+        <translation>Grasz słowami z listy %1.</translation>
+    </message>
+    <message>
+        <source>You did not select a valid Tarvolin v1.01 wordlist!</source>
+        <extracomment>box: Warning, OK; the product name and version stay</extracomment>
+        <translation>Wybrany plik nie jest prawidłową listą słów Tarvolin v1.01!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want load a new wordlist and restart game?</source>
+        <extracomment>box: Confirm, Yes/No; the missing &quot;to&quot; is English only</extracomment>
+        <translation>Czy na pewno chcesz wczytać nową listę słów i zacząć grę od nowa?</translation>
+    </message>
+    <message>
+        <source>Unable to open %1
+<byte value="xd"/>Error was %2</source>
+        <extracomment>box: Error, OK; \n\r is the line break the code writes; %1 the chosen path, %2 an I/O error text below</extracomment>
+        <translation>Nie można otworzyć %1
+<byte value="xd"/>Błąd: %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to start a new game?</source>
+        <extracomment>box: Confirm, Yes/No</extracomment>
+        <translation>Czy na pewno chcesz zacząć nową grę?</translation>
+    </message>
+    <message>
+        <source>Your score is below zero.. Game will restart?</source>
+        <extracomment>box: Information, OK alone (OK restarts); the English &quot;..&quot; is not copied</extracomment>
+        <translation>Twój wynik jest poniżej zera. Zacząć grę od nowa?</translation>
+    </message>
+    <message>
+        <source>You went through 50 words! Last word was: %1.</source>
+        <extracomment>box: Information, OK; %1 the last word</extracomment>
+        <translation>Za tobą 50 słów! Ostatnie słowo: %1.</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <extracomment>name prompt; its caption &quot;Tarvolin v1.01&quot; stays</extracomment>
+        <translation>Wpisz swoje imię:</translation>
+    </message>
+    <message>
+        <source>Score: %1 ...You did not get a highscore</source>
+        <extracomment>box: Information, OK; %1 the score of the series; no final full stop, as in English</extracomment>
+        <translation>Wynik: %1 ...Tym razem bez miejsca wśród najlepszych</translation>
+    </message>
+    <message>
+        <source>The word count %1 is below zero</source>
+        <extracomment>error text; the general error report adds the full stop; %1 the count as written in the settings file</extracomment>
+        <translation>Liczba słów (%1) jest mniejsza od zera</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>error text; the report adds the full stop</extracomment>
+        <translation>Nieznany błąd</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <extracomment>I/O error text; the report adds the full stop</extracomment>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <extracomment>I/O error text</extracomment>
+        <translation>Nieprawidłowa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <extracomment>I/O error text</extracomment>
+        <translation>Zbyt wiele otwartych plików</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <extracomment>I/O error text</extracomment>
+        <translation>Odmowa dostępu do pliku</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>I/O error text; %1 the system&apos;s error number</extracomment>
+        <translation>Błąd wejścia/wyjścia %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>conversion error text; %1 the text that failed (bytes from a file)</extracomment>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>Another game is saving in this folder; please try again</source>
+        <extracomment>error text of a save that waited for another running game in the same folder; the report adds the full stop</extracomment>
+        <translation>Inna gra zapisuje właśnie dane w tym katalogu; spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <extracomment>box caption</extracomment>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>box caption</extracomment>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <extracomment>box caption</extracomment>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>box caption</extracomment>
+        <translation>Potwierdzenie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>box and name-prompt button</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>box button; its key follows the translated letter</extracomment>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>box button; its key follows the translated letter</extracomment>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>name-prompt button</extracomment>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Hangman Word List (*.hwl)</source>
+        <extracomment>file dialog filter; the pattern stays</extracomment>
+        <translation>Listy słów do gry w wisielca (*.hwl)</translation>
+    </message>
+    <message>
+        <source>Tarvolin HighScores - %1</source>
+        <extracomment>window title; %1 the list&apos;s display name, empty with no list (the layout file holds the title with nothing after &quot;- &quot;)</extracomment>
+        <translation>Tarvolin – najlepsze wyniki – %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>button 85 px; a dialog button, so its key follows the translated letter</extracomment>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Close</source>
+        <extracomment>button 85 px; key follows the translated letter; &quot;and Close&quot; dropped where it would not fit</extracomment>
+        <translation>&amp;Zapisz i zamknij</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>table header</extracomment>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>table header</extracomment>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source># / 50</source>
+        <extracomment>table header: words guessed of the series&apos; 50; the sign reads the same in every language</extracomment>
+        <translation># / 50</translation>
+    </message>
+    <message>
+        <source>Tarvolin Help</source>
+        <extracomment>help window title; also the help file&apos;s &lt;title&gt;</extracomment>
+        <translation>Tarvolin – pomoc</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <extracomment>accessible name of the help viewer&apos;s text</extracomment>
+        <translation>Tekst pomocy</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1.</source>
+        <extracomment>box: Error, OK; %1 the help file&apos;s name</extracomment>
+        <translation>Nie można znaleźć pliku pomocy %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the help file %1.</source>
+        <extracomment>box: Error, OK; %1 the help file&apos;s path</extracomment>
+        <translation>Nie można odczytać pliku pomocy %1.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is too large to show: it may hold at most %2 KB.</source>
+        <extracomment>box: Error, OK; %1 the help file&apos;s path, %2 the largest size allowed in KB (1024)</extracomment>
+        <translation>Plik pomocy %1 jest za duży, by go wyświetlić: może mieć najwyżej %2 KB.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.</source>
+        <extracomment>box: Error, OK; %1 the help file&apos;s path, %2 the deepest nesting of HTML elements allowed (256)</extracomment>
+        <translation>Plik pomocy %1 jest zbyt głęboko zagnieżdżony, by go wyświetlić: jego HTML może mieć najwyżej %2 poziomów zagnieżdżenia.</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <extracomment>spoken state of a letter button (&quot;letter&quot; is feminine in fr, es, it)</extracomment>
+        <translation>nieużyta</translation>
+    </message>
+    <message>
+        <source>in the word</source>
+        <extracomment>spoken state of a letter button</extracomment>
+        <translation>w słowie</translation>
+    </message>
+    <message>
+        <source>not in the word</source>
+        <extracomment>spoken state of a letter button</extracomment>
+        <translation>poza słowem</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <extracomment>spoken name of a letter button; %1 the letter A..Z</extracomment>
+        <translation>Litera %1</translation>
+    </message>
+    <message>
+        <source>%1, shortcut %2</source>
+        <extracomment>spoken description of a command button: %1 its hint, %2 its key (G, H, W, S or N, whatever the caption)</extracomment>
+        <translation>%1, klawisz %2</translation>
+    </message>
+    <message>
+        <source>Word: %1</source>
+        <extracomment>spoken name of the word panel; %1 the word spelled out</extracomment>
+        <translation>Słowo: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1.</source>
+        <extracomment>spoken</extracomment>
+        <translation>Wynik: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words guessed: %n of %1.</source>
+        <extracomment>spoken after a word ends; %n the words guessed, %1 the words played in this series</extracomment>
+        <translation>
+            <numerusform>Odgadnięte słowa: %n z %1.</numerusform>
+            <numerusform>Odgadnięte słowa: %n z %1.</numerusform>
+            <numerusform>Odgadnięte słowa: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>spoken for an empty word panel (&quot;Word: none&quot;)</extracomment>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <extracomment>spoken for a hidden letter</extracomment>
+        <translation>ukryta</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <extracomment>spoken for a space in the word</extracomment>
+        <translation>spacja</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 misses</source>
+        <extracomment>name of the gallows picture; %n the misses so far (0 to 10), %1 the most a word allows (10)</extracomment>
+        <translation>
+            <numerusform>%n błąd z %1</numerusform>
+            <numerusform>%n błędy z %1</numerusform>
+            <numerusform>%n błędów z %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 misses.</source>
+        <extracomment>spoken sentence after a guess; %n the misses so far (0 to 10), %1 the most a word allows (10)</extracomment>
+        <translation>
+            <numerusform>%n błąd z %1.</numerusform>
+            <numerusform>%n błędy z %1.</numerusform>
+            <numerusform>%n błędów z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New word of %n letter(s).</source>
+        <extracomment>spoken after Go!; %n the number of letters of the word (1 to 18)</extracomment>
+        <translation>
+            <numerusform>Nowe słowo ma %n literę.</numerusform>
+            <numerusform>Nowe słowo ma %n litery.</numerusform>
+            <numerusform>Nowe słowo ma %n liter.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is in the word.</source>
+        <extracomment>spoken sentence after a guess; %1 the letter A..Z</extracomment>
+        <translation>Litera %1 jest w słowie.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word.</source>
+        <extracomment>spoken sentence after a guess; %1 the letter A..Z</extracomment>
+        <translation>Litery %1 nie ma w słowie.</translation>
+    </message>
+    <message>
+        <source>Press Enter for the next word.</source>
+        <extracomment>spoken after a word ends; Enter is the key&apos;s name as printed on the keyboard</extracomment>
+        <translation>Naciśnij Enter, aby przejść do następnego słowa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 misses: the word is lost.</source>
+        <extracomment>spoken at the tenth miss; %n the misses, %1 the most a word allows (10)</extracomment>
+        <translation>
+            <numerusform>%n błąd z %1: słowo przepadło.</numerusform>
+            <numerusform>%n błędy z %1: słowo przepadło.</numerusform>
+            <numerusform>%n błędów z %1: słowo przepadło.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You guessed the word!</source>
+        <extracomment>spoken sentence when the last letter is found</extracomment>
+        <translation>Udało ci się odgadnąć słowo!</translation>
+    </message>
+    <message>
+        <source>A new series begins.</source>
+        <extracomment>spoken after New, the below-zero restart and the end of a series; the score follows as its own sentence</extracomment>
+        <translation>Zaczyna się nowa seria.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 is number %2 in the high scores.</source>
+        <extracomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1 to 10</extracomment>
+        <translation>Z wynikiem %1 zajmujesz miejsce %2 w tabeli najlepszych wyników.</translation>
+    </message>
+    <message>
+        <source>The high-score table is empty.</source>
+        <extracomment>spoken by the high-score window&apos;s button when no place of the table is filled</extracomment>
+        <translation>Tabela najlepszych wyników jest pusta.</translation>
+    </message>
+    <message>
+        <source>Each row gives the place, the name, the score and the words guessed of 50.</source>
+        <extracomment>spoken once before the rows of the high-score table</extracomment>
+        <translation>Każdy wiersz podaje miejsce, imię, wynik i liczbę odgadniętych słów z 50.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <extracomment>spoken description of the word panel; %1 the letters guessed in this word, joined by &quot;, &quot;</extracomment>
+        <translation>Użyte litery: %1.</translation>
+    </message>
+    <message>
+        <source>%1 in the word</source>
+        <extracomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</extracomment>
+        <translation>%1 w słowie</translation>
+    </message>
+    <message>
+        <source>%1 not in the word</source>
+        <extracomment>one guessed letter in &quot;Letters used: %1.&quot;; %1 the letter</extracomment>
+        <translation>%1 poza słowem</translation>
+    </message>
+    <message>
+        <source>Usage: tarvolin [-h | --help | -v | --version]</source>
+        <extracomment>--help; options stay</extracomment>
+        <translation>Użycie: tarvolin [-h | --help | -v | --version]</translation>
+    </message>
+    <message>
+        <source>Tarvolin is a hangman game: guess the hidden word letter by letter before the
+gallows is complete. Fifty words make a series, and a good series earns a place
+in the word list&apos;s high-score table.</source>
+        <extracomment>--help paragraph; \n marks its line breaks, lines at most 80 columns</extracomment>
+        <translation>Tarvolin to gra w wisielca: odgadnij ukryte słowo litera po literze, zanim
+szubienica zostanie ukończona. Pięćdziesiąt słów tworzy serię, a dobra seria
+daje miejsce w tabeli najlepszych wyników listy słów.</translation>
+    </message>
+    <message>
+        <source>The game keeps its settings (Tarvolin.ini) and high scores (one LIST.hsc file per
+word list) in the folder it is started from. The desktop menu starts it through
+tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally
+~/.local/share/tarvolin) and copies the sample word lists into it.</source>
+        <extracomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</extracomment>
+        <translation>Gra przechowuje ustawienia (Tarvolin.ini) i najlepsze wyniki (jeden plik
+LISTA.hsc na każdą listę słów) w katalogu, z którego ją uruchomiono. Menu
+pulpitu uruchamia ją przez tarvolin-launcher, który używa katalogu
+$XDG_DATA_HOME/tarvolin (zwykle ~/.local/share/tarvolin) i kopiuje do niego
+przykładowe listy słów.</translation>
+    </message>
+    <message>
+        <source>Make word lists of your own with tarvolin-wordlist.</source>
+        <extracomment>--help</extracomment>
+        <translation>Własne listy słów utworzysz poleceniem tarvolin-wordlist.</translation>
+    </message>
+    <message>
+        <source>  -h, --help     show this text</source>
+        <extracomment>--help; the options and the column stay</extracomment>
+        <translation>  -h, --help     wyświetl ten tekst</translation>
+    </message>
+    <message>
+        <source>  -v, --version  show the version</source>
+        <extracomment>--help; the options and the column stay</extracomment>
+        <translation>  -v, --version  wyświetl wersję</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <extracomment>--help</extracomment>
+        <translation>Pozostałe argumenty są pomijane.</translation>
+    </message>
+    <message>
+        <source>tarvolin: this game needs a graphical display, and none could be opened</source>
+        <extracomment>standard error; the program name before the colon stays</extracomment>
+        <translation>tarvolin: ta gra potrzebuje ekranu graficznego, a nie udało się otworzyć żadnego</translation>
+    </message>
+</context>
+</TS>
