@@ -164,6 +164,7 @@ TEST_F(TranslationTest, InATranslatedGameTheFileDialogItsButtonsAndQtsOwnMenusAr
         {"es", "&Abrir", "Cancelar", "&Pegar"},
         {"it", "&Apri", "Annulla", "&Incolla"},
         {"nl", "&Openen", "Annuleren", "P&lakken"},
+        {"da", "&Åbn", "Annuller", "&Sæt ind"},
     };
     for (const QtTextsCase& c : cases) {
         SCOPED_TRACE(c.language);
