@@ -570,7 +570,7 @@ word list) in the folder it is started from. The desktop menu starts it through
 tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally
 ~/.local/share/tarvolin) and copies the sample word lists into it.</source>
         <extracomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</extracomment>
-        <translation>Spillet lagrer innstillingene sine (Tarvolin.ini) og topplister (én fil LIST.hsc
+        <translation>Spillet lagrer innstillingene sine (Tarvolin.ini) og topplister (en fil LIST.hsc
 per ordliste) i mappen det startes fra. Skrivebordsmenyen starter det via
 tarvolin-launcher, som bruker mappen $XDG_DATA_HOME/tarvolin (vanligvis
 ~/.local/share/tarvolin) og kopierer eksempelordlistene dit.</translation>
