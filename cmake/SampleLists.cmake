@@ -22,7 +22,9 @@ set(TARVOLIN_SAMPLE_LISTS
     "animals.nl|Dieren"
     "animals.ca|Els animals"
     "animals.pt_BR|Animais"
-    "animals.pl|Zwierzaki")
+    "animals.pl|Zwierzaki"
+    "animals.da|Dyr"
+    "animals.nb|Dyreriket")
 
 set(TARVOLIN_SAMPLE_LIST_FOLDER ${CMAKE_BINARY_DIR}/wordlists)
 set(TARVOLIN_SAMPLE_LIST_FILES)

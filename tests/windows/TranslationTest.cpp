@@ -197,6 +197,7 @@ TEST_F(TranslationTest, InATranslatedGameTheFileDialogItsButtonsAndQtsOwnMenusAr
         {"ca", "&Obre", "Cancel\u00B7la", "&Enganxa"},
         {"pt_BR", "&Abrir", "Cancelar", "C&olar"},
         {"pl", "&Otwórz", "Anuluj", "&Wklej"},
+        {"da", "&Åbn", "Annuller", "&Sæt ind"},
         // The system has no Qt translation of these: the game's own copy speaks.
         {"sv", "&Öppna", "Avbryt", "Klistra &in"},
         {"nb", "&Åpne", "Avbryt", "&Lim inn"},
