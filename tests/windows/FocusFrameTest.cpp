@@ -21,6 +21,8 @@ namespace {
 
 using testing::StartedGame;
 
+// What guidelines ask of a focus indicator: two pixels, at three to one against the unfocused look.
+constexpr int LeastFrameWidth = 2;
 constexpr double LeastFrameContrast = 3.0;
 
 QImage Picture(QWidget& widget)
@@ -29,7 +31,7 @@ QImage Picture(QWidget& widget)
 }
 
 // What is wrong with the difference between the focused and the unfocused pictures: empty when
-// the pixels that differ frame the control, FocusFrameWidth or more deep on every side, and each
+// the pixels that differ frame the control, LeastFrameWidth or more deep on every side, and each
 // differs from its unfocused colour by the least contrast.
 std::string FrameFault(const QImage& focused, const QImage& unfocused)
 {
@@ -41,7 +43,7 @@ std::string FrameFault(const QImage& focused, const QImage& unfocused)
     if (changed.isEmpty()) return "the focus changes no pixel";
     if (changed.width() < focused.width() - 4 || changed.height() < focused.height() - 4)
         return "the changed pixels do not surround the control";
-    const QRect inner = changed.adjusted(FocusFrameWidth, FocusFrameWidth, -FocusFrameWidth, -FocusFrameWidth);
+    const QRect inner = changed.adjusted(LeastFrameWidth, LeastFrameWidth, -LeastFrameWidth, -LeastFrameWidth);
     double least = 21;
     for (int y = changed.top(); y <= changed.bottom(); ++y)
         for (int x = changed.left(); x <= changed.right(); ++x) {
