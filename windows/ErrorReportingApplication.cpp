@@ -6,6 +6,7 @@
 #include "game/Wordings.h"
 #include "windows/Accessibility.h"
 #include "windows/Dialogs.h"
+#include "windows/FocusStyle.h"
 #include "windows/Translation.h"
 
 #include <QWidget>
@@ -38,6 +39,7 @@ ErrorReportingApplication::ErrorReportingApplication(int& argc, char** argv, Dia
     : QApplication(argc, argv), dialogs_(dialogs)
 {
     InstallAccessibleInterfaces();
+    InstallFocusStyle();
     SetFolderLockWait(RepaintWhileWaiting);
 }
 

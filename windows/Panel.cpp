@@ -2,6 +2,7 @@
 #include "windows/Panel.h"
 
 #include "windows/Bevel.h"
+#include "windows/FocusStyle.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -45,6 +46,8 @@ void Panel::paintEvent(QPaintEvent*)
 
     // A caption wider than the panel is cut at its edges, never shortened with an ellipsis.
     const QRect inside = rect().adjusted(1, 1, -1, -1);
+    // The word panel holds the focus for most of a game: inside its outline, the frame shows it.
+    if (ShowsFocus(*this)) DrawFocusFrame(painter, inside, palette());
     painter.setClipRect(inside);
     painter.setFont(font());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
