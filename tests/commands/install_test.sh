@@ -46,6 +46,7 @@ cat >"$work/expected" <<END
 ./share/games/tarvolin/animals.hwl
 ./share/games/tarvolin/animals.it.hwl
 ./share/games/tarvolin/animals.nl.hwl
+./share/games/tarvolin/animals.sv.hwl
 ./share/games/tarvolin/countries.hwl
 ./share/games/tarvolin/fruitveg.hwl
 ./share/games/tarvolin/general.hwl
