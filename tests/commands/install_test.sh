@@ -40,6 +40,7 @@ cat >"$work/expected" <<END
 ./share/games/tarvolin/Tarvolin.fr.HLP
 ./share/games/tarvolin/Tarvolin.it.HLP
 ./share/games/tarvolin/Tarvolin.nl.HLP
+./share/games/tarvolin/Tarvolin.sv.HLP
 ./share/games/tarvolin/animals.de.hwl
 ./share/games/tarvolin/animals.es.hwl
 ./share/games/tarvolin/animals.fr.hwl

@@ -1,6 +1,8 @@
 // The help file's bounds: what is read and held of a file too large, and the nesting scan.
 #include "windows/HelpFile.h"
 
+#include "game/Language.h"
+
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -117,7 +119,8 @@ TEST(HelpFile, TheGamesOwnHelpFilesLieFarWithinTheBounds)
 {
     const QDir help(QStringLiteral(TARVOLIN_HELP_SOURCES));
     const QStringList files = help.entryList({QStringLiteral("*.HLP")}, QDir::Files);
-    ASSERT_EQ(files.size(), 6);
+    // The English help and one for each language of the game.
+    ASSERT_EQ(files.size(), 1 + qsizetype(std::size(TranslatedLanguages)));
     for (const QString& name : files) {
         SCOPED_TRACE(name.toStdString());
         QFile file(help.filePath(name));
