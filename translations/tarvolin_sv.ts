@@ -482,9 +482,9 @@ tarvolin-launcher, which uses the folder $XDG_DATA_HOME/tarvolin (normally
 ~/.local/share/tarvolin) and copies the sample word lists into it.</source>
         <extracomment>--help paragraph; file names, commands and paths stay (LIST is a stand-in for the list&apos;s name)</extracomment>
         <translation>Spelet sparar sina inställningar (Tarvolin.ini) och topplistor (en fil LIST.hsc
-för varje ordlista) i mappen som det startas från. Skrivbordets meny startar det
-via tarvolin-launcher, som använder mappen $XDG_DATA_HOME/tarvolin (normalt
-~/.local/share/tarvolin) och kopierar exempelordlistorna dit.</translation>
+för varje ordlista) i mappen som det startas från. Menyn i skrivbordsmiljön
+startar det via tarvolin-launcher, som använder mappen $XDG_DATA_HOME/tarvolin
+(normalt ~/.local/share/tarvolin) och kopierar exempelordlistorna dit.</translation>
     </message>
     <message>
         <source>Make word lists of your own with tarvolin-wordlist.</source>
