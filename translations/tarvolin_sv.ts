@@ -130,7 +130,7 @@
     <message>
         <source>Are you sure you want load a new wordlist and restart game?</source>
         <extracomment>box: Confirm, Yes/No; the missing &quot;to&quot; is English only</extracomment>
-        <translation>Vill du verkligen läsa in en ny ordlista och börja om spelet?</translation>
+        <translation>Vill du verkligen läsa in en ny ordlista och starta om spelet?</translation>
     </message>
     <message>
         <source>Unable to open %1
@@ -393,8 +393,8 @@
         <source>New word of %n letter(s).</source>
         <extracomment>spoken after Go!; %n the number of letters of the word (1 to 18)</extracomment>
         <translation>
-            <numerusform>Nytt ord med %n bokstav.</numerusform>
-            <numerusform>Nytt ord med %n bokstäver.</numerusform>
+            <numerusform>Nytt ord på %n bokstav.</numerusform>
+            <numerusform>Nytt ord på %n bokstäver.</numerusform>
         </translation>
     </message>
     <message>
