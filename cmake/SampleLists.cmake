@@ -24,7 +24,8 @@ set(TARVOLIN_SAMPLE_LISTS
     "animals.pt_BR|Animais"
     "animals.pl|Zwierzaki"
     "animals.da|Dyr"
-    "animals.nb|Dyreriket")
+    "animals.nb|Dyreriket"
+    "animals.sv|Djur")
 
 set(TARVOLIN_SAMPLE_LIST_FOLDER ${CMAKE_BINARY_DIR}/wordlists)
 set(TARVOLIN_SAMPLE_LIST_FILES)

@@ -47,6 +47,7 @@ cat >"$work/expected" <<END
 ./share/games/tarvolin/Tarvolin.nl.HLP
 ./share/games/tarvolin/Tarvolin.pl.HLP
 ./share/games/tarvolin/Tarvolin.pt_BR.HLP
+./share/games/tarvolin/Tarvolin.sv.HLP
 ./share/games/tarvolin/animals.ca.hwl
 ./share/games/tarvolin/animals.da.hwl
 ./share/games/tarvolin/animals.de.hwl
@@ -58,6 +59,7 @@ cat >"$work/expected" <<END
 ./share/games/tarvolin/animals.nl.hwl
 ./share/games/tarvolin/animals.pl.hwl
 ./share/games/tarvolin/animals.pt_BR.hwl
+./share/games/tarvolin/animals.sv.hwl
 ./share/games/tarvolin/countries.hwl
 ./share/games/tarvolin/fruitveg.hwl
 ./share/games/tarvolin/general.hwl

@@ -63,7 +63,7 @@ TEST(LanguageTest, TheLocaleEnvironmentChoosesAsGettextDoes)
         {"LANGUAGE over a German locale", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr_FR"}}, "fr"},
         {"the first language of LANGUAGE the game has", {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "pt:nl:de"}}, "nl"},
         {"English first in LANGUAGE is no translation", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en:it"}}, "it"},
-        {"LANGUAGE with none the game has falls to the locale", {{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "pt:sv"}}, "fr"},
+        {"LANGUAGE with none the game has falls to the locale", {{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "fi:ja"}}, "fr"},
         {"an empty LANGUAGE", {{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", ""}}, "es"},
         {"empty entries in LANGUAGE", {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "::it"}}, "it"},
         {"a language code is not a prefix", {{"LANG", "den_DK.UTF-8"}}, ""},

@@ -64,6 +64,8 @@ TEST_F(TranslationTest, EachLocaleGivesItsLanguagesTextsAndEnglishStaysAsItWas)
          "Vuoi davvero iniziare una nuova partita?", "File non trovato.", "Punti"},
         {"Dutch", {{"LANG", "nl_NL.UTF-8"}}, "Start (&G)", "Kies een woordenlijst om te spelen.",
          "Weet je zeker dat je een nieuw spel wilt beginnen?", "Bestand niet gevonden.", "Score"},
+        {"Swedish of Finland", {{"LANG", "sv_FI.UTF-8"}}, "Kör! (&G)", "Välj en ordlista för att spela.",
+         "Vill du verkligen starta ett nytt spel?", "Filen hittades inte.", "Poäng"},
     };
     for (const LocaleCase& c : cases) {
         SCOPED_TRACE(c.what);
