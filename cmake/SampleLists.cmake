@@ -19,7 +19,8 @@ set(TARVOLIN_SAMPLE_LISTS
     "animals.fr|Animaux"
     "animals.es|Animales"
     "animals.it|Animali"
-    "animals.nl|Dieren")
+    "animals.nl|Dieren"
+    "animals.id|Hewan")
 
 set(TARVOLIN_SAMPLE_LIST_FOLDER ${CMAKE_BINARY_DIR}/wordlists)
 set(TARVOLIN_SAMPLE_LIST_FILES)

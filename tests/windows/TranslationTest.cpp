@@ -63,6 +63,8 @@ TEST_F(TranslationTest, EachLocaleGivesItsLanguagesTextsAndEnglishStaysAsItWas)
          "Vuoi davvero iniziare una nuova partita?", "File non trovato.", "Punti"},
         {"Dutch", {{"LANG", "nl_NL.UTF-8"}}, "Start (&G)", "Kies een woordenlijst om te spelen.",
          "Weet je zeker dat je een nieuw spel wilt beginnen?", "Bestand niet gevonden.", "Score"},
+        {"Indonesian", {{"LANG", "id_ID.UTF-8"}}, "Mulai (&G)", "Silakan pilih daftar kata untuk bermain.",
+         "Anda yakin ingin memulai permainan baru?", "Berkas tidak ditemukan.", "Skor"},
     };
     for (const LocaleCase& c : cases) {
         SCOPED_TRACE(c.what);
