@@ -463,7 +463,7 @@
         <source>New word of %n letter(s).</source>
         <extracomment>spoken after Go!; %n the number of letters of the word (1 to 18)</extracomment>
         <translation>
-            <numerusform>Kata baru dengan %n huruf.</numerusform>
+            <numerusform>Kata baru terdiri atas %n huruf.</numerusform>
         </translation>
     </message>
     <message>

@@ -1,11 +1,14 @@
 // The help file's bounds: what is read and held of a file too large, and the nesting scan.
 #include "windows/HelpFile.h"
 
+#include "game/Language.h"
+
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -117,7 +120,8 @@ TEST(HelpFile, TheGamesOwnHelpFilesLieFarWithinTheBounds)
 {
     const QDir help(QStringLiteral(TARVOLIN_HELP_SOURCES));
     const QStringList files = help.entryList({QStringLiteral("*.HLP")}, QDir::Files);
-    ASSERT_EQ(files.size(), 6);
+    // The English help and one for each of the other languages.
+    ASSERT_EQ(files.size(), std::size(TranslatedLanguages) + 1);
     for (const QString& name : files) {
         SCOPED_TRACE(name.toStdString());
         QFile file(help.filePath(name));
