@@ -246,7 +246,7 @@
         <location filename="../fake.cpp" line="80"/>
         <source>Another game is saving in this folder; please try again</source>
         <extracomment>error text of a save that waited for another running game in the same folder; the report adds the full stop</extracomment>
-        <translation>Permainan lain sedang menyimpan di folder ini; silakan coba lagi</translation>
+        <translation>Permainan lain sedang menyimpan data di folder ini; silakan coba lagi</translation>
     </message>
     <message>
         <location filename="../fake.cpp" line="82"/>
@@ -372,7 +372,7 @@
         <location filename="../fake.cpp" line="122"/>
         <source>The help file %1 is too deeply nested to show: its HTML may nest at most %2 levels.</source>
         <extracomment>box: Error, OK; %1 the help file&apos;s path, %2 the deepest nesting of HTML elements allowed (256)</extracomment>
-        <translation>Susunan berkas bantuan %1 terlalu dalam untuk ditampilkan: elemen HTML-nya paling banyak boleh bersarang %2 tingkat.</translation>
+        <translation>Berkas bantuan %1 terlalu bertingkat untuk ditampilkan: elemen HTML-nya boleh bersarang paling banyak %2 tingkat.</translation>
     </message>
     <message>
         <location filename="../fake.cpp" line="124"/>
