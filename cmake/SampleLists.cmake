@@ -25,7 +25,8 @@ set(TARVOLIN_SAMPLE_LISTS
     "animals.pl|Zwierzaki"
     "animals.da|Dyr"
     "animals.nb|Dyreriket"
-    "animals.sv|Djur")
+    "animals.sv|Djur"
+    "animals.id|Hewan")
 
 set(TARVOLIN_SAMPLE_LIST_FOLDER ${CMAKE_BINARY_DIR}/wordlists)
 set(TARVOLIN_SAMPLE_LIST_FILES)

@@ -42,6 +42,7 @@ cat >"$work/expected" <<END
 ./share/games/tarvolin/Tarvolin.de.HLP
 ./share/games/tarvolin/Tarvolin.es.HLP
 ./share/games/tarvolin/Tarvolin.fr.HLP
+./share/games/tarvolin/Tarvolin.id.HLP
 ./share/games/tarvolin/Tarvolin.it.HLP
 ./share/games/tarvolin/Tarvolin.nb.HLP
 ./share/games/tarvolin/Tarvolin.nl.HLP
@@ -54,6 +55,7 @@ cat >"$work/expected" <<END
 ./share/games/tarvolin/animals.es.hwl
 ./share/games/tarvolin/animals.fr.hwl
 ./share/games/tarvolin/animals.hwl
+./share/games/tarvolin/animals.id.hwl
 ./share/games/tarvolin/animals.it.hwl
 ./share/games/tarvolin/animals.nb.hwl
 ./share/games/tarvolin/animals.nl.hwl

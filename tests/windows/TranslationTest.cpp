@@ -66,6 +66,13 @@ TEST_F(TranslationTest, EachLocaleGivesItsLanguagesTextsAndEnglishStaysAsItWas)
          "Weet je zeker dat je een nieuw spel wilt beginnen?", "Bestand niet gevonden.", "Score"},
         {"Swedish of Finland", {{"LANG", "sv_FI.UTF-8"}}, "Kör! (&G)", "Välj en ordlista för att spela.",
          "Vill du verkligen starta ett nytt spel?", "Filen hittades inte.", "Poäng"},
+        {"Indonesian", {{"LANG", "id_ID.UTF-8"}}, "Mulai (&G)", "Silakan pilih daftar kata untuk bermain.",
+         "Anda yakin ingin memulai permainan baru?", "Berkas tidak ditemukan.", "Skor"},
+        // Portugal plays the Brazilian texts, and Norwegian the Bokmål ones.
+        {"Portuguese of Portugal", {{"LANG", "pt_PT.UTF-8"}}, "Jo&gar", "Escolha uma lista de palavras para jogar.",
+         "Deseja mesmo começar uma nova partida?", "Arquivo não encontrado.", "Pontos"},
+        {"Norwegian", {{"LANG", "no_NO.UTF-8"}}, "Start (&G)", "Velg en ordliste for å spille.",
+         "Vil du virkelig starte et nytt spill?", "Filen ble ikke funnet.", "Poeng"},
     };
     for (const LocaleCase& c : cases) {
         SCOPED_TRACE(c.what);
