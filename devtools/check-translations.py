@@ -1,23 +1,26 @@
 #!/usr/bin/env python3
 """Checks the translated word lists, texts and help files before they go into a build.
 
-Word lists: every word is looked up in Debian's word list for its language, must fold to
-1..18 letters A-Z (the folding tarvolin-wordlist --fold will do) and must not fold to the
-same letters as another word. Texts (translations/tarvolin_<language>.ts): every translation,
+Word lists: every word is looked up in Debian's word list or hunspell dictionary for its
+language, and the built tarvolin-wordlist (--maker) folds the list as the build does: every
+word must be kept, once, but those holding a letter of the language's own (Spanish Ñ). Texts (translations/tarvolin_<language>.ts): every translation,
 each plural form too, keeps the English placeholders, puts its one '&' where the keyboard rule
 wants it, and keeps the --help lines within 80 columns; the suite's pofilter test checks the
 rest. With --spell, the translated prose is also run through hunspell and the unknown words
 are listed.
 
-Needs: wngerman wfrench wspanish witalian wdutch (and hunspell with hunspell-de-de
-hunspell-fr hunspell-es hunspell-it hunspell-nl for --spell).
+Needs: a built tarvolin-wordlist, hunspell, the word lists wngerman wfrench wspanish witalian
+wdutch wcatalan wbrazilian wpolish wdanish wnorwegian wswedish, and the hunspell dictionaries
+hunspell-de-de hunspell-fr hunspell-es hunspell-it hunspell-nl hunspell-ca hunspell-pt-br
+hunspell-pl hunspell-da hunspell-no hunspell-sv hunspell-id.
 """
 import argparse
+import os
 import pathlib
 import re
 import subprocess
 import sys
-import unicodedata
+import tempfile
 import xml.etree.ElementTree as ET
 
 from languages import languages
@@ -26,15 +29,23 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 LANGUAGES = languages()
 DICTIONARIES = {
-    # language: (Debian word list, hunspell dictionary)
+    # language: (Debian word list in /usr/share/dict, or None, and hunspell dictionary). A list
+    # word must be in one of the two: the word lists of some languages lack common animals
+    # (Italian giraffa, Swedish panda), which their hunspell dictionaries hold.
     "de": ("ngerman", "de_DE"),
     "fr": ("french", "fr_FR"),
     "es": ("spanish", "es_ES"),
     "it": ("italian", "it_IT"),
     "nl": ("dutch", "nl_NL"),
+    "ca": ("catalan", "ca"),
+    "pt_BR": ("brazilian", "pt_BR"),
+    "pl": ("polish", "pl_PL"),
+    "da": ("danish", "da_DK"),
+    "nb": ("bokmaal", "nb_NO"),
+    "sv": ("swedish", "sv_SE"),
+    "id": (None, "id_ID"),
 }
 
-MAX_WORD_LENGTH = 18
 MAX_HELP_LINE = 80  # what the game prints on a terminal, --help and the rest
 # The note that marks a text the game prints on a terminal.
 TERMINAL_NOTES = ("--help", "standard error")
@@ -42,57 +53,56 @@ TERMINAL_NOTES = ("--help", "standard error")
 # The main window's command keys never change with the language.
 COMMAND_CAPTIONS = {"&Go!": "G", "&Help": "H", "&Wordlist": "W", "&Scores": "S", "&New": "N"}
 
-# Letters that fold to two letters; every other Latin letter with a diacritic loses it.
-TWO_LETTER_FOLDS = {"Ä": "AE", "Ö": "OE", "Ü": "UE", "ß": "SS", "ẞ": "SS", "Œ": "OE", "Æ": "AE", "Ĳ": "IJ"}
-# Letters whose stroke or bar is no combining mark, so Unicode does not take it apart.
-STROKE_FOLDS = {"Ø": "O", "Đ": "D", "Ł": "L", "Ħ": "H", "Ŧ": "T", "Ŀ": "L"}
+
+def word_list_words(name):
+    """The words of a Debian word list; some are in Latin-1 rather than UTF-8."""
+    raw = (pathlib.Path("/usr/share/dict") / name).read_bytes()
+    try:
+        return set(raw.decode("utf-8").splitlines())
+    except UnicodeDecodeError:
+        return set(raw.decode("latin-1").splitlines())
 
 
-def fold(word):
-    """The word in the letters A-Z, or None when a character has no folding."""
-    out = []
-    for ch in word:
-        up = ch.upper() if ch != "ß" else ch
-        if up in TWO_LETTER_FOLDS:
-            out.append(TWO_LETTER_FOLDS[up])
-            continue
-        base = STROKE_FOLDS.get(up) or unicodedata.normalize("NFD", up)[0]
-        if not ("A" <= base <= "Z"):
-            return None
-        out.append(base)
-    return "".join(out)
+def unknown_to_hunspell(dictionary, words):
+    result = subprocess.run(["hunspell", "-d", dictionary, "-l"], input="\n".join(words),
+                            capture_output=True, text=True, check=True)
+    return set(result.stdout.split())
 
 
-def check_word_list(code):
+def check_word_list(code, maker):
+    """The list's words against the dictionaries, and as the word-list maker folds them."""
     if code not in DICTIONARIES:
         return [f"{code}: no word list and hunspell dictionary named in DICTIONARIES"]
-    dictionary_name, _ = DICTIONARIES[code]
+    list_name, hunspell_dictionary = DICTIONARIES[code]
     path = ROOT / "wordlists" / f"animals.{code}.txt"
     lines = path.read_text(encoding="utf-8").splitlines()
     problems = []
     if not lines or not lines[0].startswith("#"):
         problems.append("the first line is not a # comment")
     words = [line for line in lines[1:] if line.strip()]
-    known = set((pathlib.Path("/usr/share/dict") / dictionary_name).read_text(encoding="utf-8").splitlines())
-    missing = [w for w in words if w not in known]
-    folded_seen = {}
+    in_list = word_list_words(list_name) if list_name else set()
+    missing = [w for w in words if w not in in_list]
+    missing = sorted(unknown_to_hunspell(hunspell_dictionary, missing) & set(missing)) if missing else []
     for w in words:
         if re.search(r"[-' ]", w):
             problems.append(f"{w}: hyphen, apostrophe or space")
         if code != "de" and w != w.lower():
             problems.append(f"{w}: not in lower case")
-        f = fold(w)
-        if f is None:
-            problems.append(f"{w}: a letter that does not fold to A-Z")
-            continue
-        if not 1 <= len(f) <= MAX_WORD_LENGTH:
-            problems.append(f"{w}: folds to {len(f)} letters")
-        if f in folded_seen:
-            problems.append(f"{w}: folds to {f}, as {folded_seen[f]} does")
-        folded_seen.setdefault(f, w)
-    problems += [f"{w}: not in /usr/share/dict/{dictionary_name}" for w in missing]
-    print(f"wordlists/animals.{code}.txt: {len(words)} words, {len(words) - len(missing)} found in "
-          f"{dictionary_name}, {len(missing)} not found")
+    problems += [f"{w}: neither in /usr/share/dict/{list_name} nor known to hunspell {hunspell_dictionary}"
+                 for w in missing]
+    # The folding is the maker's own (--fold=LANG): every word kept, none a repeat of another.
+    with tempfile.TemporaryDirectory() as work:
+        made = subprocess.run([maker, "Check", str(path), "-o", os.path.join(work, "list.hwl"), "--force",
+                               f"--fold={code.split('_')[0]}", "--report-repeats"],
+                              capture_output=True, text=True)
+    told = (made.stdout + made.stderr).strip().splitlines()
+    summary = next((line for line in told if re.search(r": \d+ words, \d+ skipped$", line)), "")
+    # A word is left out only for a letter its language counts as one of its own (Spanish Ñ).
+    other = [line for line in told if line != summary and "a letter of its own" not in line]
+    if made.returncode != 0 or not summary or other:
+        problems.append("the word-list maker does not keep every word once: " + " / ".join(other or told))
+    print(f"wordlists/animals.{code}.txt: {len(words)} words, {len(words) - len(missing)} in "
+          f"{list_name or '-'} or {hunspell_dictionary}; the maker kept{summary.split(':')[-1]}")
     return problems
 
 
@@ -192,10 +202,12 @@ def spell_check():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--spell", action="store_true", help="also list the words hunspell does not know")
+    parser.add_argument("--maker", default=str(ROOT / "build" / "tarvolin-wordlist"),
+                        help="the built tarvolin-wordlist (build/tarvolin-wordlist)")
     args = parser.parse_args()
     problems = []
     for code in LANGUAGES:
-        problems += check_word_list(code)
+        problems += check_word_list(code, args.maker)
     problems += check_texts()
     problems += check_help_files()
     for problem in problems:
