@@ -10,6 +10,7 @@
 #include "windows/Panel.h"
 #include "windows/WindowLook.h"
 
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
@@ -24,6 +25,13 @@ using testing::StartedGame;
 // What guidelines ask of a focus indicator: two pixels, at three to one against the unfocused look.
 constexpr int LeastFrameWidth = 2;
 constexpr double LeastFrameContrast = 3.0;
+
+// Set TARVOLIN_SAVE_RENDERS to a folder to keep the pictures compared, to measure them by hand.
+void SaveIfAsked(const QImage& picture, const std::string& name)
+{
+    const QString folder = qEnvironmentVariable("TARVOLIN_SAVE_RENDERS");
+    if (!folder.isEmpty()) picture.save(QDir(folder).filePath(QString::fromStdString(name) + ".png"));
+}
 
 QImage Picture(QWidget& widget)
 {
@@ -159,6 +167,9 @@ TEST_F(FocusFrameTest, EveryControlThatTakesTheFocusShowsItWithAFrameOfTwoPixels
             control->setFocus(Qt::TabFocusReason);
             ASSERT_TRUE(control->hasFocus());
             const QImage focused = Picture(*control);
+            const std::string name = std::string("focus-") + scheme.name + "-" + c.control;
+            SaveIfAsked(focused, name + "-focused");
+            SaveIfAsked(unfocused, name + "-unfocused");
             EXPECT_EQ(FrameFault(focused, unfocused), "");
             help.reset();
             box.reset();
