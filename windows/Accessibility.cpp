@@ -16,27 +16,106 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 #include <utility>
 
 namespace tarvolin {
-namespace {
 
-// Speaks news as it appears: a notification for screen readers, with no size and nothing drawn.
-class Notice : public QWidget {
+// A control that shows nothing and takes neither the mouse nor the focus.
+class Unseen : public QWidget {
 public:
-    explicit Notice(QWidget* parent) : QWidget(parent)
+    explicit Unseen(QWidget* parent) : QWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         resize(0, 0);
-        hide();
     }
 };
+
+// The line a notification flashes on a braille display: screen readers braille a notification's
+// labels, not its name, and speak a label's name, not its text; this label has only a text.
+class NoticeLine : public Unseen {
+public:
+    using Unseen::Unseen;
+    QString text;
+};
+
+// Speaks news as it appears: a notification for screen readers, with no size and nothing drawn.
+// Its name is spoken, and its line brailled.
+class Notice : public Unseen {
+public:
+    explicit Notice(QWidget* parent) : Unseen(parent), line(new NoticeLine(this)) { hide(); }
+    NoticeLine* line;
+};
+
+namespace {
 
 class AccessibleNotice : public QAccessibleWidget {
 public:
     explicit AccessibleNotice(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+};
+
+// The language of the game's own texts for a screen reader's voice: "en", "de", "pt-BR".
+QString TextLanguage()
+{
+    const QString language = PlayerLanguage();
+    return language.isEmpty() ? QStringLiteral("en") : QString(language).replace(u'_', u'-');
+}
+
+// A text that can be read but not changed, with nothing selected, laid out as lines of its own
+// ("\n" between them): what a screen reader reads and brailles of the game's own controls. The
+// caret stands at the start of the line the control says; it is brailled, and read on focus.
+class AccessibleReadOnlyText : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    AccessibleReadOnlyText(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && hasText()) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
+    int cursorPosition() const override { return caret(); }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    // Review goes by where text lies on the screen; all of it lies in the control.
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    // The whole text is in the player's language, for a screen reader that changes its voice.
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QStringLiteral("language:%1;").arg(TextLanguage());
+    }
+
+    using QAccessibleWidget::text;
+    virtual QString shownText() const = 0;
+    virtual int caret() const { return 0; }
+    bool hasText() const { return !shownText().isEmpty(); }
+};
+
+// A notification's line: a label with no name, so a screen reader brailles its text and speaks
+// nothing of it.
+class AccessibleNoticeLine : public AccessibleReadOnlyText {
+public:
+    explicit AccessibleNoticeLine(NoticeLine* line) : AccessibleReadOnlyText(line, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+    }
+    QString shownText() const override { return static_cast<const NoticeLine*>(widget())->text; }
 };
 
 // The focus is given to the word panel only to speak news (Announcer); a screen reader that
@@ -52,49 +131,20 @@ QAccessible::State WithFocusShown(QAccessible::State state, const QWidget& widge
 // panel with a spoken text of its own (the word panel, its word spelled out and the letters
 // used) has that as its text and no name: a screen reader reads a paragraph's name and its text
 // when the focus lands there, but only the text when asked where the player is, and in review.
-class AccessiblePanel : public QAccessibleWidget, public QAccessibleTextInterface {
+class AccessiblePanel : public AccessibleReadOnlyText {
 public:
-    explicit AccessiblePanel(Panel* panel) : QAccessibleWidget(panel, QAccessible::Paragraph) {}
+    explicit AccessiblePanel(Panel* panel) : AccessibleReadOnlyText(panel, QAccessible::Paragraph) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface && hasText()) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
         return hasText() ? QString() : panel()->caption();
     }
     QAccessible::State state() const override { return WithFocusShown(QAccessibleWidget::state(), *widget()); }
-
-    // The text: read only, one line, nothing selected, the caret at its start.
-    QString text(int startOffset, int endOffset) const override
-    {
-        return panel()->spokenText().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(panel()->spokenText().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    // Review goes by where text lies on the screen; all of it lies in the panel.
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return 0; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
+    QString shownText() const override { return panel()->spokenText(); }
 
 private:
     const Panel* panel() const { return static_cast<const Panel*>(widget()); }
-    bool hasText() const { return !panel()->spokenText().isEmpty(); }
 };
 
 // The percentage bar as a progress bar whose value is the percentage of words guessed.
@@ -305,6 +355,7 @@ QAccessibleInterface* GameControlFactory(const QString& className, QObject* obje
     if (auto* bevel = qobject_cast<Bevel*>(widget)) return new AccessibleBevel(bevel);
     if (auto* grid = qobject_cast<StringGrid*>(widget)) return new AccessibleGrid(grid);
     if (auto* notice = dynamic_cast<Notice*>(widget)) return new AccessibleNotice(notice);
+    if (auto* line = dynamic_cast<NoticeLine*>(widget)) return new AccessibleNoticeLine(line);
     if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
@@ -358,6 +409,9 @@ void DescribeCommandButton(QPushButton& button)
 
 Announcer::Announcer(QWidget& speaker) : QObject(&speaker), speaker_(speaker), notice_(new Notice(&speaker))
 {
+    flashTimer_.setSingleShot(true);
+    flashTimer_.setInterval(FlashAfterFocusMs);
+    connect(&flashTimer_, &QTimer::timeout, this, [this] { notify(QString(), std::exchange(flashWaiting_, QString())); });
     speaker_.installEventFilter(this);
     speaker_.window()->installEventFilter(this);
     // Waiting news follows what the screen reader says of the control that has the focus as the
@@ -382,29 +436,32 @@ bool Announcer::windowActive() const
 void Announcer::speakWaiting()
 {
     const auto speakIfStillWaiting = [this] {
-        if (!waiting_.isEmpty() && windowActive()) speak(std::exchange(waiting_, QString()));
+        if (!waiting_.isEmpty() && windowActive())
+            speak(std::exchange(waiting_, QString()), std::exchange(brailleWaiting_, QString()));
     };
     QMetaObject::invokeMethod(this, speakIfStillWaiting, Qt::QueuedConnection);
 }
 
-void Announcer::announce(const QString& news, QWidget* at)
+void Announcer::announce(const QString& news, const QString& brailled, QWidget* at)
 {
     QWidget* window = speaker_.window();
-    if (at) return lend(*at, news);
+    if (at) return lend(*at, news, brailled);
     if (boxClosing_) {
         // The screen reader hears of the window coming back later than Qt, and would drop a
         // notification sent before that; it reads the focused control's description then.
         QWidget* focused = window->focusWidget();
-        if (focused && focused != &speaker_) return lend(*focused, news);
+        if (focused && focused != &speaker_) return lend(*focused, news, brailled);
         speaker_.setAccessibleDescription(news);
         if (!focused) speaker_.setFocus(Qt::OtherFocusReason);
+        flashLater(brailled);
         return;
     }
     if (!windowActive()) {
         waiting_ += (waiting_.isEmpty() ? QString() : QStringLiteral(" ")) + news;
+        brailleWaiting_ += (brailleWaiting_.isEmpty() ? QString() : QStringLiteral(" ")) + brailled;
         return;
     }
-    speak(news);
+    speak(news, brailled);
 }
 
 void Announcer::boxClosed()
@@ -414,27 +471,42 @@ void Announcer::boxClosed()
     QMetaObject::invokeMethod(this, [this] { boxClosing_ = false; }, Qt::QueuedConnection);
 }
 
-void Announcer::speak(const QString& news)
+void Announcer::speak(const QString& news, const QString& brailled)
 {
     QWidget* focused = speaker_.window()->focusWidget();
     // The speaker's description is read again when the player asks where they are there.
     if (!focused || focused == &speaker_) speaker_.setAccessibleDescription(news);
     if (!focused) {
+        // The focus landing on the speaker says the news; the braille display shows the line
+        // once the speaker is shown there.
         speaker_.setFocus(Qt::OtherFocusReason);
+        notify(QString(), brailled);
         return;
     }
     // Focused, the speaker says its text first, as the focus landing there would.
-    notify(focused == &speaker_ ? SpokenText(speaker_) + QStringLiteral(". ") + news : news);
+    notify(focused == &speaker_ ? SpokenText(speaker_) + QStringLiteral(". ") + news : news, brailled);
 }
 
-void Announcer::notify(const QString& said)
+void Announcer::notify(const QString& said, const QString& brailled)
 {
     notice_->hide();
     notice_->setAccessibleName(said);
+    // A screen reader leaves out a notification's label whose text its name holds, as said
+    // already; a no-break space, which a display shows as any space, keeps the line apart.
+    notice_->line->text = brailled;
+    if (const qsizetype space = brailled.indexOf(u' '); space >= 0 && said.contains(brailled))
+        notice_->line->text[space] = QChar(0xA0);
     notice_->show();
 }
 
-void Announcer::lend(QWidget& control, const QString& news)
+void Announcer::flashLater(const QString& brailled)
+{
+    // Only once the screen reader has shown the window coming back, which would replace it.
+    flashTimer_.start();
+    flashWaiting_ = brailled;
+}
+
+void Announcer::lend(QWidget& control, const QString& news, const QString& brailled)
 {
     if (&control != lent_) {
         giveBack();
@@ -444,6 +516,7 @@ void Announcer::lend(QWidget& control, const QString& news)
     }
     control.setAccessibleDescription(news);
     control.setFocus(Qt::OtherFocusReason);
+    flashLater(brailled);
 }
 
 void Announcer::giveBack()

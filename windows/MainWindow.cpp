@@ -278,7 +278,7 @@ void MainWindow::Announce(const News& news)
     // A new series is told from Go!, which is enabled then and the button Enter presses anyway,
     // so the focus never stays behind on a letter the reset disabled.
     QPushButton* at = news.id == NewsId::NewSeries ? commandButton(CommandButton::Go) : nullptr;
-    announcer_->announce(SpokenNews(news), at);
+    announcer_->announce(SpokenNews(news), BrailleNews(news, shownWord_), at);
     // A box may still be closing; coming back, the window keeps the focus given here.
     if (!isActiveWindow()) focusBeforeDeactivation_ = focusWidget();
 }

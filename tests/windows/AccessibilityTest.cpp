@@ -3,7 +3,9 @@
 // moving the focus without changing what Enter and Tab do.
 #include "tests/windows/StartedGame.h"
 
+#include "windows/Accessibility.h"
 #include "windows/Announcements.h"
+#include "windows/Translation.h"
 
 #include <QAccessible>
 #include <algorithm>
@@ -67,6 +69,26 @@ protected:
             QAccessibleInterface* iface = Interface(child);
             if (iface && iface->role() == QAccessible::Notification)
                 return child->isVisible() ? iface->text(QAccessible::Name) : QString();
+        }
+        ADD_FAILURE() << "the word panel has no notification";
+        return {};
+    }
+
+    // What a braille display flashes as the notification appears: the text of its one label,
+    // which has no name, so a screen reader brailles the text and speaks nothing of it.
+    QString Flashed() const
+    {
+        for (QWidget* child : wordPanel()->findChildren<QWidget*>()) {
+            QAccessibleInterface* iface = Interface(child);
+            if (!iface || iface->role() != QAccessible::Notification) continue;
+            if (!child->isVisible()) return {};
+            EXPECT_EQ(iface->childCount(), 1);
+            QAccessibleInterface* line = iface->child(0);
+            if (!line) return {};
+            EXPECT_EQ(line->role(), QAccessible::StaticText);
+            EXPECT_TRUE(line->text(QAccessible::Name).isEmpty()) << "a label's name is spoken";
+            QAccessibleTextInterface* text = line->textInterface();
+            return text ? text->text(0, text->characterCount()) : QString();
         }
         ADD_FAILURE() << "the word panel has no notification";
         return {};
@@ -185,6 +207,58 @@ TEST_F(ScreenReaderView, NewsThatNoWholeGameShowsIsWordedToo)
          "S is in the word. 2 of 10 misses. Score: 1000."},
     };
     for (const auto& [news, spoken] : cases) EXPECT_EQ(SpokenNews(news).toStdString(), spoken);
+}
+
+TEST_F(ScreenReaderView, EachGuessIsBrailledWithWhatItFoundFirstThenTheWord)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("goButton");
+    const std::vector<std::pair<const char*, QString>> guesses{
+        {"B", "B missed: ___ 1 of 10 misses. Score: 980."},
+        {"C", "C found: C__ 1 of 10 misses. Score: 1000."},
+        {"AT", "T found: CAT You guessed the word! Score: 1090. Words guessed: 1 of 1. Press Enter for the next word."},
+    };
+    for (const auto& [letters, brailled] : guesses) {
+        SCOPED_TRACE(letters);
+        TypeLetters(letters);
+        EXPECT_EQ(Flashed(), brailled);
+        EXPECT_TRUE(Notified().isEmpty()) << "the focus landing on the word panel speaks the news";
+    }
+    KeyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(Flashed(), "___ New word of 3 letters.");
+    EXPECT_EQ(Notified(), "Word: hidden, hidden, hidden. New word of 3 letters.") << "speech keeps its words";
+    TypeLetters(TenMisses);
+    EXPECT_EQ(Flashed().toStdString(), "L missed: CAT 10 of 10 misses: the word is lost. Score: 840. Words guessed: 1 of 2. "
+                         "Press Enter for the next word.");
+}
+
+TEST_F(ScreenReaderView, NewsThatIsBrailledAsSpokenIsStillFlashed)
+{
+    WriteOneWordList();
+    StartProgram();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Notified(), "You are playing with the Animals wordlist.");
+    EXPECT_EQ(Flashed(), QString("You\u00A0are playing with the Animals wordlist."))
+        << "a screen reader leaves out a label whose text the notification's name holds";
+}
+
+TEST_F(ScreenReaderView, AWordOfEighteenLettersFitsTheDisplayWithItsResultInEveryLanguage)
+{
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { LoadTranslations(""); }
+    } englishAfterwards;
+    const std::string shown(18, '*');
+    for (const char* language : {"", "de", "fr", "es", "it", "nl"}) {
+        SCOPED_TRACE(language);
+        LoadTranslations(language);
+        for (const NewsId id : {NewsId::LetterInWord, NewsId::LetterNotInWord}) {
+            const QString cells = BrailleNews(News{.id = id, .letter = 'W', .misses = 10, .score = -1000}, shown).left(32);
+            EXPECT_TRUE(cells.startsWith(u'W')) << cells.toStdString();
+            EXPECT_TRUE(cells.contains(BrailleWord(shown))) << cells.toStdString();
+        }
+    }
+    EXPECT_EQ(BrailleWord("NEW Y*RK"), "NEW Y_RK");
 }
 
 TEST_F(ScreenReaderView, WordsAreSpelledLetterByLetter)
@@ -440,6 +514,10 @@ TEST_F(ScreenReaderView, ANewSeriesIsToldFromGoWhichThenHasTheFocus)
         EXPECT_EQ(focused(), button("goButton"));
         EXPECT_TRUE(button("goButton")->isEnabled());
         EXPECT_EQ(Interface(button("goButton"))->text(QAccessible::Description), "A new series begins. Score: 1000.");
+        EXPECT_NE(Flashed(), "A new series begins. Score: 1000.") << "not before the window coming back is shown";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Flashed() == "A new series begins. Score: 1000."; },
+                                    Announcer::FlashAfterFocusMs * 3))
+            << Flashed().toStdString();
         KeyClick(window.get(), Qt::Key_Tab);
         QCoreApplication::processEvents();
         EXPECT_EQ(Interface(button("goButton"))->text(QAccessible::Description), "Click here to begin, shortcut G")
