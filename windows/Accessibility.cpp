@@ -538,11 +538,16 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
     if (watched == speaker_.window() && event->type() == QEvent::WindowActivate && !speaker_.window()->focusWidget())
         speakWaiting();
     // Tab moves on from wherever the focus sits in the tab chain; from the speaker it moves on
-    // as from no focused control, to the first or last enabled button.
+    // as from no focused control, to the first or last enabled button, unless Shift+Tab has a
+    // target of its own.
     if (watched == &speaker_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (QWidget* back = key->key() == Qt::Key_Backtab && backtabTarget_ ? backtabTarget_() : nullptr) {
+                back->setFocus(Qt::BacktabFocusReason);
+                return true;
+            }
             QWidget* window = speaker_.window();
             speaker_.clearFocus();
             QApplication::sendEvent(window, event);

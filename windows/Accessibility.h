@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 class QPushButton;
 class QWidget;
@@ -52,6 +54,11 @@ public:
     // `at`, when given, takes the focus and speaks the news as its description until the focus
     // leaves it; the window is then coming back from a box. `brailled` is flashed.
     void announce(const QString& news, const QString& brailled, QWidget* at = nullptr);
+    // Where Shift+Tab goes from the speaker: the control `target` gives, or while it gives none,
+    // where it goes from no focused control.
+    void setBacktabTarget(std::function<QWidget*()> target) { backtabTarget_ = std::move(target); }
+    // Flashes `brailled` once the screen reader has shown the control the focus just moved to.
+    void flashLater(const QString& brailled);
     // A box over the window has just closed: news told before the program next waits for input
     // is spoken by the focused control's description as the window comes back.
     void boxClosed();
@@ -64,7 +71,6 @@ private:
     void speakWaiting();
     bool windowActive() const;
     void notify(const QString& said, const QString& brailled);
-    void flashLater(const QString& brailled);
     void lend(QWidget& control, const QString& news, const QString& brailled);
     void giveBack();
 
@@ -78,6 +84,7 @@ private:
     QTimer flashTimer_;
     QString flashWaiting_;
     bool boxClosing_ = false;
+    std::function<QWidget*()> backtabTarget_;
 };
 
 }  // namespace tarvolin

@@ -87,6 +87,13 @@ void MainWindow::createControls()
     SetCaption(Caption::Statistics, PlayerText(GameWordings::Guessed, 0, {"0"}));
     SetCaption(Caption::Score, ScoreText(StartScore));
     announcer_ = new Announcer(*ui_->wordPanel);
+    // The word panel stands after the letters: Shift+Tab from its news goes back to the last
+    // letter that can still be guessed.
+    announcer_->setBacktabTarget([this]() -> QWidget* {
+        const auto letters = letterButtons();
+        const auto last = std::find_if(letters.rbegin(), letters.rend(), [](QPushButton* b) { return b->isEnabled(); });
+        return last == letters.rend() ? nullptr : *last;
+    });
     describeWordPanel();
 }
 

@@ -368,8 +368,23 @@ TEST_F(ScreenReaderView, EachGuessSendsTheUpdatesOfWhatItChanged)
 
     events.Clear();
     TypeLetters("AT");
-    EXPECT_TRUE(events.Sent(QAccessible::ValueChanged, gauge));
+    EXPECT_FALSE(events.Sent(QAccessible::ValueChanged, gauge)) << "the news tells it; a screen reader would say it too";
+    EXPECT_EQ(Interface(static_cast<QWidget*>(gauge))->text(QAccessible::Value), "100%");
     EXPECT_TRUE(events.Sent(QAccessible::NameChanged, window->findChild<QObject*>("statisticsLabel")));
+}
+
+TEST_F(ScreenReaderView, ThePercentageBarTellsItsChangeOnlyWhileItHasTheFocus)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("goButton");
+    auto* gauge = window->findChild<QWidget*>("guessedGauge");
+    gauge->setFocusPolicy(Qt::StrongFocus);
+    gauge->setFocus(Qt::TabFocusReason);
+    UpdateEvents events;
+    for (const char c : {'C', 'A', 'T'}) window->letterClicked(c);
+    ASSERT_EQ(focused(), gauge);
+    EXPECT_TRUE(events.Sent(QAccessible::ValueChanged, gauge));
 }
 
 TEST_F(ScreenReaderView, TheNewsOfAGuessTakesTheFocusAndEnterStillGuessesNothing)
@@ -408,7 +423,7 @@ TEST_F(ScreenReaderView, TabFromTheNewsGoesWhereItGoesFromNoFocus)
     EXPECT_EQ(focused(), letter('C'));
     focused()->clearFocus();
     KeyClick(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(backFromNews, button("newGameButton"));
+    EXPECT_EQ(backFromNews, letter('Z')) << "back to the letters, which the word panel follows";
     EXPECT_EQ(focused(), button("newGameButton"));
 }
 
