@@ -5,6 +5,7 @@
 #include "windows/Bevel.h"
 #include "windows/Gauge.h"
 #include "windows/Panel.h"
+#include "windows/ReadingLines.h"
 #include "windows/StatusBox.h"
 #include "windows/StringGrid.h"
 #include "windows/Translation.h"
@@ -145,6 +146,26 @@ public:
 
 private:
     const Panel* panel() const { return static_cast<const Panel*>(widget()); }
+};
+
+// Lines read one at a time: a paragraph of several lines with no name, so a braille display
+// shows the caret's line alone.
+class AccessibleReadingLines : public AccessibleReadOnlyText {
+public:
+    explicit AccessibleReadingLines(ReadingLines* lines) : AccessibleReadOnlyText(lines, QAccessible::Paragraph) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.multiLine = true;
+        state.readOnly = true;
+        return state;
+    }
+    QString shownText() const override { return lines()->text(); }
+    int caret() const override { return lines()->caret(); }
+
+private:
+    const ReadingLines* lines() const { return static_cast<const ReadingLines*>(widget()); }
 };
 
 // The percentage bar as a progress bar whose value is the percentage of words guessed.
@@ -351,6 +372,7 @@ QAccessibleInterface* GameControlFactory(const QString& className, QObject* obje
     if (!widget || className != QLatin1String(object->metaObject()->className())) return nullptr;
     if (auto* panel = qobject_cast<Panel*>(widget)) return new AccessiblePanel(panel);
     if (auto* gauge = qobject_cast<Gauge*>(widget)) return new AccessibleGauge(gauge);
+    if (auto* lines = qobject_cast<ReadingLines*>(widget)) return new AccessibleReadingLines(lines);
     if (auto* box = qobject_cast<StatusBox*>(widget)) return new AccessibleStatusBox(box);
     if (auto* bevel = qobject_cast<Bevel*>(widget)) return new AccessibleBevel(bevel);
     if (auto* grid = qobject_cast<StringGrid*>(widget)) return new AccessibleGrid(grid);

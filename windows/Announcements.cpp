@@ -126,6 +126,11 @@ QString UsedLettersText(const std::vector<std::pair<char, bool>>& guesses)
 
 QString SpokenTable(const std::vector<QStringList>& rows)
 {
+    return Sentences(SpokenTableLines(rows));
+}
+
+QStringList SpokenTableLines(const std::vector<QStringList>& rows)
+{
     QStringList spoken;
     for (const QStringList& row : rows) {
         const QStringList cells = row.mid(1);
@@ -134,10 +139,10 @@ QString SpokenTable(const std::vector<QStringList>& rows)
         spoken << row.value(0) + u' ' + cells.join(QStringLiteral(", ")) + u'.';
     }
     //: spoken by the high-score window's button when no place of the table is filled
-    if (spoken.isEmpty()) return TranslationGroup::tr("The high-score table is empty.");
+    if (spoken.isEmpty()) return {TranslationGroup::tr("The high-score table is empty.")};
     //: spoken once before the rows of the high-score table
     spoken.prepend(TranslationGroup::tr("Each row gives the place, the name, the score and the words guessed of 50."));
-    return Sentences(spoken);
+    return spoken;
 }
 
 QString SpokenNews(const News& news)

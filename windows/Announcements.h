@@ -26,6 +26,8 @@ QString UsedLettersText(const std::vector<std::pair<char, bool>>& guesses);
 // 4500, 50. 2. Bob, 1200, 33."; a row with every cell empty is not spoken, and a table with
 // none filled is said to be empty.
 QString SpokenTable(const std::vector<QStringList>& rows);
+// The same, a sentence a line: what the columns are, then the rows, each its own line.
+QStringList SpokenTableLines(const std::vector<QStringList>& rows);
 
 // The news: "New word of 3 letters.", "B is not in the word. 1 of 10 misses. Score: 1000."
 // The word itself is never in it: the word panel's name spells it.

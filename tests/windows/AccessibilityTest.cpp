@@ -563,6 +563,62 @@ TEST_F(ScreenReaderView, AnEntryIsToldWithItsPlaceAndTheTableByTheFocusedButton)
         << "viewing the table later tells only the table";
 }
 
+TEST_F(ScreenReaderView, TheHighScoreWindowBraillesTheNewsThenTheTableALineAtATime)
+{
+    WriteOneWordList("A");
+    StartProgram();
+    Click("goButton");
+    state.WordsPlayed = 49;
+    state.WordsGuessed = 49;
+    dialogs.names.push_back("Player");
+    const QString news = "Your score of 1070 is number 1 in the high scores.";
+    std::vector<QString> lines;
+    QString flashed;
+    bool openAfterEnter = true;
+    dialogs.modalSteps.push_back([&](QDialog& dialog) {
+        QWidget* save = dialog.findChild<QWidget*>("saveButton");
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_EQ(dialog.focusWidget(), save) << "Enter saves as the window opens";
+        KeyClick(save, Qt::Key_Tab);
+        QWidget* reading = dialog.focusWidget();
+        QAccessibleInterface* iface = Interface(reading);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Paragraph);
+        EXPECT_TRUE(iface->state().multiLine);
+        EXPECT_TRUE(iface->text(QAccessible::Name).isEmpty()) << "braille would show it before each line";
+        EXPECT_TRUE(iface->text(QAccessible::Description).isEmpty()) << "braille would show it before each line";
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        const auto caretLine = [&] {
+            int start = 0, end = 0;
+            return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
+        };
+        lines.push_back(caretLine());
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Down, Qt::Key_Up}) {
+            KeyClick(reading, key);
+            lines.push_back(caretLine());
+        }
+        QTest::qWaitFor([&] {
+            for (QWidget* child : reading->findChildren<QWidget*>())
+                if (QAccessibleInterface* notice = Interface(child);
+                    notice && notice->role() == QAccessible::Notification && child->isVisible() && notice->childCount() == 1)
+                    flashed = notice->child(0)->textInterface()->text(0, notice->child(0)->textInterface()->characterCount());
+            return !flashed.isEmpty();
+        }, Announcer::FlashAfterFocusMs * 3);
+        KeyClick(reading, Qt::Key_Return);
+        openAfterEnter = dialog.isVisible();
+        if (openAfterEnter) dialog.reject();
+    });
+    TypeLetters("A");
+    EXPECT_EQ(lines, (std::vector<QString>{news, "Each row gives the place, the name, the score and the words guessed of 50.",
+                                           "1. Player, 1070, 50.", "2. Nobody, 1000, 0.", "10. Nobody, 1000, 0.",
+                                           "10. Nobody, 1000, 0.", "9. Nobody, 1000, 0."}));
+    EXPECT_EQ(flashed, news) << "the button, which has the focus, brailles only its name";
+    EXPECT_FALSE(openAfterEnter) << "Enter on the table's lines presses Save and Close";
+    EXPECT_NE(folder.Read("Animals.hsc").find("Player"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tarvolin
 
