@@ -17,8 +17,12 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 namespace tarvolin {
@@ -166,6 +170,130 @@ public:
 
 private:
     const ReadingLines* lines() const { return static_cast<const ReadingLines*>(widget()); }
+};
+
+// The help text as a document read line by line: its name, then the line at the caret as the
+// focus lands there or the player asks where they are, and each line the arrow keys reach. A
+// line is a line as laid out in the window, not a whole paragraph.
+class AccessibleHelpText : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleHelpText(QTextBrowser* browser) : QAccessibleWidget(browser, QAccessible::Document) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        return state;
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return document().toPlainText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return document().characterCount() - 1; }
+    int cursorPosition() const override { return browser()->textCursor().position(); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor caret(browser()->document());
+        caret.setPosition(std::clamp(position, 0, characterCount()));
+        browser()->setTextCursor(caret);
+    }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        const QTextCursor caret = browser()->textCursor();
+        *startOffset = caret.selectionStart();
+        *endOffset = caret.selectionEnd();
+    }
+    int selectionCount() const override { return browser()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { setCursorPosition(cursorPosition()); }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        QTextCursor caret(browser()->document());
+        caret.setPosition(std::clamp(startOffset, 0, characterCount()));
+        caret.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
+        browser()->setTextCursor(caret);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset, int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        LineAt(offset, startOffset, endOffset);
+        return text(*startOffset, *endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset, int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+        LineAt(offset, startOffset, endOffset);
+        if (*startOffset == 0) {
+            *endOffset = 0;
+            return {};
+        }
+        LineAt(*startOffset - 1, startOffset, endOffset);
+        return text(*startOffset, *endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset, int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+        LineAt(offset, startOffset, endOffset);
+        if (*endOffset >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return {};
+        }
+        LineAt(*endOffset + 1, startOffset, endOffset);
+        return text(*startOffset, *endOffset);
+    }
+    QRect characterRect(int offset) const override
+    {
+        QTextCursor at(browser()->document());
+        at.setPosition(std::clamp(offset, 0, characterCount()));
+        const QRect inView = browser()->cursorRect(at);
+        return QRect(browser()->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return browser()->cursorForPosition(browser()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int startIndex, int) override
+    {
+        setCursorPosition(startIndex);
+        browser()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        Q_UNUSED(offset);
+        return QStringLiteral("language:%1;").arg(TextLanguage());
+    }
+
+private:
+    QTextBrowser* browser() const { return static_cast<QTextBrowser*>(widget()); }
+    const QTextDocument& document() const { return *browser()->document(); }
+
+    // The laid-out line that holds `offset`, the line break after it left out.
+    void LineAt(int offset, int* startOffset, int* endOffset) const
+    {
+        offset = std::clamp(offset, 0, characterCount());
+        const QTextBlock block = document().findBlock(offset);
+        const QTextLayout* layout = block.layout();
+        const QTextLine line = layout ? layout->lineForTextPosition(offset - block.position()) : QTextLine();
+        if (!line.isValid()) {
+            *startOffset = block.position();
+            *endOffset = block.position() + block.length() - 1;
+            return;
+        }
+        *startOffset = block.position() + line.textStart();
+        *endOffset = std::min(*startOffset + line.textLength(), block.position() + block.length() - 1);
+    }
 };
 
 // The percentage bar as a progress bar whose value is the percentage of words guessed.
@@ -373,6 +501,7 @@ QAccessibleInterface* GameControlFactory(const QString& className, QObject* obje
     if (auto* panel = qobject_cast<Panel*>(widget)) return new AccessiblePanel(panel);
     if (auto* gauge = qobject_cast<Gauge*>(widget)) return new AccessibleGauge(gauge);
     if (auto* lines = qobject_cast<ReadingLines*>(widget)) return new AccessibleReadingLines(lines);
+    if (auto* help = qobject_cast<QTextBrowser*>(widget)) return new AccessibleHelpText(help);
     if (auto* box = qobject_cast<StatusBox*>(widget)) return new AccessibleStatusBox(box);
     if (auto* bevel = qobject_cast<Bevel*>(widget)) return new AccessibleBevel(bevel);
     if (auto* grid = qobject_cast<StringGrid*>(widget)) return new AccessibleGrid(grid);

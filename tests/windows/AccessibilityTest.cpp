@@ -225,6 +225,9 @@ TEST_F(ScreenReaderView, EachGuessIsBrailledWithWhatItFoundFirstThenTheWord)
         EXPECT_EQ(Flashed(), brailled);
         EXPECT_TRUE(Notified().isEmpty()) << "the focus landing on the word panel speaks the news";
     }
+    int start = -1, end = -1;
+    EXPECT_EQ(Interface(wordPanel())->textInterface()->attributes(0, &start, &end), "language:en;")
+        << "the word panel's text is in the player's language, for the screen reader's voice";
     KeyClick(window.get(), Qt::Key_Return);
     EXPECT_EQ(Flashed(), "___ New word of 3 letters.");
     EXPECT_EQ(Notified(), "Word: hidden, hidden, hidden. New word of 3 letters.") << "speech keeps its words";
