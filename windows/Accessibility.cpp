@@ -54,6 +54,14 @@ public:
     NoticeLine* line;
 };
 
+// Holds the notice that only flashes its line, with no name: a screen reader says "notification"
+// for a notification that appears, unless it lies in a status bar.
+class NoticeBar : public Unseen {
+public:
+    explicit NoticeBar(QWidget* parent) : Unseen(parent), notice(new Notice(this)) {}
+    Notice* notice;
+};
+
 namespace {
 
 class AccessibleNotice : public QAccessibleWidget {
@@ -506,6 +514,7 @@ QAccessibleInterface* GameControlFactory(const QString& className, QObject* obje
     if (auto* bevel = qobject_cast<Bevel*>(widget)) return new AccessibleBevel(bevel);
     if (auto* grid = qobject_cast<StringGrid*>(widget)) return new AccessibleGrid(grid);
     if (auto* notice = dynamic_cast<Notice*>(widget)) return new AccessibleNotice(notice);
+    if (auto* bar = dynamic_cast<NoticeBar*>(widget)) return new QAccessibleWidget(bar, QAccessible::StatusBar);
     if (auto* line = dynamic_cast<NoticeLine*>(widget)) return new AccessibleNoticeLine(line);
     if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Window);
@@ -558,7 +567,8 @@ void DescribeCommandButton(QPushButton& button)
     button.setAccessibleDescription(TranslationGroup::tr("%1, shortcut %2").arg(button.toolTip(), letter));
 }
 
-Announcer::Announcer(QWidget& speaker) : QObject(&speaker), speaker_(speaker), notice_(new Notice(&speaker))
+Announcer::Announcer(QWidget& speaker)
+    : QObject(&speaker), speaker_(speaker), notice_(new Notice(&speaker)), flash_((new NoticeBar(&speaker))->notice)
 {
     flashTimer_.setSingleShot(true);
     flashTimer_.setInterval(FlashAfterFocusMs);
@@ -640,14 +650,17 @@ void Announcer::speak(const QString& news, const QString& brailled)
 
 void Announcer::notify(const QString& said, const QString& brailled)
 {
+    // One notice at a time: the one that speaks, or the one that only flashes.
+    Notice* shown = said.isEmpty() ? flash_ : notice_;
     notice_->hide();
-    notice_->setAccessibleName(said);
+    flash_->hide();
+    shown->setAccessibleName(said);
     // A screen reader leaves out a notification's label whose text its name holds, as said
     // already; a no-break space, which a display shows as any space, keeps the line apart.
-    notice_->line->text = brailled;
+    shown->line->text = brailled;
     if (const qsizetype space = brailled.indexOf(u' '); space >= 0 && said.contains(brailled))
-        notice_->line->text[space] = QChar(0xA0);
-    notice_->show();
+        shown->line->text[space] = QChar(0xA0);
+    shown->show();
 }
 
 void Announcer::flashLater(const QString& brailled)

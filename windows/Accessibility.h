@@ -41,7 +41,7 @@ void DescribeCommandButton(QPushButton& button);
 // says of the window coming back rather than being dropped with the window it left.
 // A braille display shows the focused control's name and role, or a text's line at its caret,
 // and for a few seconds the line of a notification as it appears: each piece of news is flashed
-// that way in its braille form, with no name where the focus speaks it. Where the focus moves to
+// that way in its braille form, by a notification that says nothing where the focus speaks it. Where the focus moves to
 // a control of a window coming back, the flash waits until the screen reader has shown the
 // control, which would replace it.
 class Announcer : public QObject {
@@ -76,6 +76,7 @@ private:
 
     QWidget& speaker_;
     Notice* notice_;
+    Notice* flash_;
     // The control whose description holds the news while it has the focus, with its own.
     QPointer<QWidget> lent_;
     QString lentDescription_;

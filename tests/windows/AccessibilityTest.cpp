@@ -62,36 +62,47 @@ protected:
     }
 
     // The notification that speaks news while the focus stays where it is: what it last said,
-    // or nothing while it has not appeared.
+    // or nothing while it has not appeared, or another has appeared since.
     QString Notified() const
     {
-        for (QWidget* child : wordPanel()->findChildren<QWidget*>()) {
-            QAccessibleInterface* iface = Interface(child);
-            if (iface && iface->role() == QAccessible::Notification)
-                return child->isVisible() ? iface->text(QAccessible::Name) : QString();
-        }
-        ADD_FAILURE() << "the word panel has no notification";
-        return {};
+        const QList<QWidget*> shown = Notifications(wordPanel());
+        return shown.isEmpty() ? QString() : Interface(shown[0])->text(QAccessible::Name);
     }
 
-    // What a braille display flashes as the notification appears: the text of its one label,
-    // which has no name, so a screen reader brailles the text and speaks nothing of it.
-    QString Flashed() const
+    // What a braille display flashes as a notification appears: the text of its one label, which
+    // has no name, so a screen reader brailles the text and speaks nothing of it. A notification
+    // with no name lies in a status bar, where a screen reader does not say "notification".
+    QString Flashed(QWidget* speaker = nullptr) const
     {
-        for (QWidget* child : wordPanel()->findChildren<QWidget*>()) {
+        const QList<QWidget*> shown = Notifications(speaker ? speaker : wordPanel());
+        if (shown.isEmpty()) return {};
+        QAccessibleInterface* iface = Interface(shown[0]);
+        if (iface->text(QAccessible::Name).isEmpty()) {
+            EXPECT_EQ(iface->parent()->role(), QAccessible::StatusBar);
+        }
+        EXPECT_EQ(iface->childCount(), 1);
+        QAccessibleInterface* line = iface->child(0);
+        if (!line) return {};
+        EXPECT_EQ(line->role(), QAccessible::StaticText);
+        EXPECT_TRUE(line->text(QAccessible::Name).isEmpty()) << "a label's name is spoken";
+        QAccessibleTextInterface* text = line->textInterface();
+        return text ? text->text(0, text->characterCount()) : QString();
+    }
+
+    // The notifications of the control that speaks the news that are showing: one at most.
+    QList<QWidget*> Notifications(QWidget* speaker) const
+    {
+        QList<QWidget*> shown;
+        bool any = false;
+        for (QWidget* child : speaker->findChildren<QWidget*>()) {
             QAccessibleInterface* iface = Interface(child);
             if (!iface || iface->role() != QAccessible::Notification) continue;
-            if (!child->isVisible()) return {};
-            EXPECT_EQ(iface->childCount(), 1);
-            QAccessibleInterface* line = iface->child(0);
-            if (!line) return {};
-            EXPECT_EQ(line->role(), QAccessible::StaticText);
-            EXPECT_TRUE(line->text(QAccessible::Name).isEmpty()) << "a label's name is spoken";
-            QAccessibleTextInterface* text = line->textInterface();
-            return text ? text->text(0, text->characterCount()) : QString();
+            any = true;
+            if (child->isVisible()) shown << child;
         }
-        ADD_FAILURE() << "the word panel has no notification";
-        return {};
+        EXPECT_TRUE(any) << "the control has no notification";
+        EXPECT_LE(shown.size(), 1);
+        return shown;
     }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -602,13 +613,9 @@ TEST_F(ScreenReaderView, TheHighScoreWindowBraillesTheNewsThenTheTableALineAtATi
             KeyClick(reading, key);
             lines.push_back(caretLine());
         }
-        QTest::qWaitFor([&] {
-            for (QWidget* child : reading->findChildren<QWidget*>())
-                if (QAccessibleInterface* notice = Interface(child);
-                    notice && notice->role() == QAccessible::Notification && child->isVisible() && notice->childCount() == 1)
-                    flashed = notice->child(0)->textInterface()->text(0, notice->child(0)->textInterface()->characterCount());
-            return !flashed.isEmpty();
-        }, Announcer::FlashAfterFocusMs * 3);
+        const bool shown = QTest::qWaitFor([&] { return !(flashed = Flashed(reading)).isEmpty(); },
+                                           Announcer::FlashAfterFocusMs * 3);
+        EXPECT_TRUE(shown) << "the news is flashed as the window opens";
         KeyClick(reading, Qt::Key_Return);
         openAfterEnter = dialog.isVisible();
         if (openAfterEnter) dialog.reject();
