@@ -10,7 +10,8 @@ inside dbus-run-session.
 
 With --braille, Orca's braille is on and every braille line is printed with what was spoken
 ("BRAILLE LINE: ..." and the 32 cells "VISIBLE: ..."), and the list's word has two letters, so
-the series shows a miss and a hit before the first win, and the second word is lost. --language
+the series shows a miss and a hit before the first win, and the second word is lost; in the
+high-score window Tab goes to the table's lines and Down reads them one by one. --language
 de plays the game in German (LANG=de_DE.UTF-8; Orca itself stays English).
 """
 
@@ -149,7 +150,7 @@ def braille_letters(number):
     return "AB"
 
 
-def end_of_series(desktop, folder, scores_file, saved_entry):
+def end_of_series(desktop, folder, scores_file, saved_entry, reading_lines=False):
     desktop.wait_for_speech(lambda said: texts["end"] in said, timeout=5)
     show("end of series: the information box", desktop.heard())
     desktop.key("Return")
@@ -161,6 +162,15 @@ def end_of_series(desktop, folder, scores_file, saved_entry):
     show(f"end of series: '{PLAYER}' and Enter, the high-score window", desktop.heard())
     desktop.key(WHERE_AM_I)
     show("high-score window: Where Am I", desktop.heard())
+    if reading_lines:
+        # The table's lines, after the button: each line the arrow keys reach, then back.
+        desktop.key("Tab")
+        show("high-score window: Tab to the table's lines", desktop.heard())
+        for line in range(12):
+            desktop.key("Down")
+            show(f"high-score window: Down ({line + 1})", desktop.heard())
+        desktop.key("shift+Tab")
+        show("high-score window: Shift+Tab", desktop.heard())
     desktop.key(REVIEW_CURRENT_LINE)
     show("high-score window: flat review, current line", desktop.heard())
     desktop.key(REVIEW_TOP_LINE)
@@ -236,7 +246,7 @@ def main():
                 break
             played += 1
         print(f"== {played} of {args.words} words played")
-        saved = played == 50 and end_of_series(desktop, folder, scores_file, saved_entry)
+        saved = played == 50 and end_of_series(desktop, folder, scores_file, saved_entry, args.braille)
         if game.poll() is not None:
             print("== the game has ended: " + game.stderr.read().decode(errors="replace"))
         if args.keep:
