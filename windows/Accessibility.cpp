@@ -605,6 +605,9 @@ void Announcer::speakWaiting()
 
 void Announcer::announce(const QString& news, const QString& brailled, QWidget* at)
 {
+    // Heard once the program waits for input, unless a box comes first.
+    if (unheard_.isEmpty()) QMetaObject::invokeMethod(this, [this] { unheard_.clear(); }, Qt::QueuedConnection);
+    unheard_ += (unheard_.isEmpty() ? QString() : QStringLiteral(" ")) + news;
     QWidget* window = speaker_.window();
     if (at) return lend(*at, news, brailled);
     if (boxClosing_) {

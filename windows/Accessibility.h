@@ -59,6 +59,9 @@ public:
     void setBacktabTarget(std::function<QWidget*()> target) { backtabTarget_ = std::move(target); }
     // Flashes `brailled` once the screen reader has shown the control the focus just moved to.
     void flashLater(const QString& brailled);
+    // The news told since the program last waited for input, which a box opening now would keep
+    // from being heard; it is not given again.
+    QString takeUnheard() { return std::exchange(unheard_, QString()); }
     // A box over the window has just closed: news told before the program next waits for input
     // is spoken by the focused control's description as the window comes back.
     void boxClosed();
@@ -81,6 +84,7 @@ private:
     QPointer<QWidget> lent_;
     QString lentDescription_;
     QString waiting_;
+    QString unheard_;
     QString brailleWaiting_;
     QTimer flashTimer_;
     QString flashWaiting_;

@@ -292,7 +292,7 @@ void MainWindow::Announce(const News& news)
 
 MessageResult MainWindow::ShowMessage(MessageKind kind, MessageButtons buttons, const PlayerText& text)
 {
-    const MessageResult answer = dialogs_.Message(this, kind, buttons, Translated(text));
+    const MessageResult answer = dialogs_.Message(this, kind, buttons, Translated(text), announcer_->takeUnheard());
     announcer_->boxClosed();
     return answer;
 }

@@ -577,6 +577,37 @@ TEST_F(ScreenReaderView, AnEntryIsToldWithItsPlaceAndTheTableByTheFocusedButton)
         << "viewing the table later tells only the table";
 }
 
+TEST_F(ScreenReaderView, TheFiftiethWordIsToldWithTheBoxThatEndsTheSeriesAndOnlyThere)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("goButton");
+    state.WordsPlayed = 49;
+    state.WordsGuessed = 49;
+    dialogs.modalSteps.push_back([](QDialog& dialog) { dialog.reject(); });
+    // Each key as a player presses it, with the program waiting for input in between.
+    for (const char* guess : {"C", "A", "T"}) {
+        QCoreApplication::processEvents();
+        TypeLetters(guess);
+    }
+    ASSERT_GE(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.toStdString(), "You went through 50 words! Last word was: CAT.");
+    EXPECT_EQ(dialogs.messages[0].news.toStdString(),
+              "T is in the word. You guessed the word! Score: 1110. Words guessed: 50 of 50. Press Enter for the next word.")
+        << "told just before the box, it would be dropped with the window the box covers";
+    for (std::size_t later = 1; later < dialogs.messages.size(); ++later)
+        EXPECT_TRUE(dialogs.messages[later].news.isEmpty()) << "told once";
+
+    // News heard before the program waited for input is not given to a later box.
+    dialogs.messages.clear();
+    Click("goButton");
+    TypeLetters("C");
+    QCoreApplication::processEvents();
+    Click("newGameButton");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].news.isEmpty());
+}
+
 TEST_F(ScreenReaderView, TheHighScoreWindowBraillesTheNewsThenTheTableALineAtATime)
 {
     WriteOneWordList("A");
