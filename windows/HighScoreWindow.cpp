@@ -64,8 +64,11 @@ void HighScoreWindow::createControls()
     tableLines_ = new ReadingLines(this);
     tableLines_->move(ui_->table->pos());
     tableLines_->resize(0, 0);
-    announcer_ = new Announcer(*tableLines_);
-    announcer_->setBacktabTarget([this] { return ui_->saveButton; });
+    // The flash comes from a control of its own, which shows nothing and never has the focus: a
+    // screen reader reads the text of a notification's parent as the notification appears.
+    auto* flashes = new QWidget(this);
+    flashes->resize(0, 0);
+    announcer_ = new Announcer(*flashes);
 }
 
 void HighScoreWindow::shown()

@@ -100,9 +100,8 @@ protected:
             any = true;
             if (child->isVisible()) shown << child;
         }
-        EXPECT_TRUE(any) << "the control has no notification";
         EXPECT_LE(shown.size(), 1);
-        return shown;
+        return any ? shown : QList<QWidget*>();
     }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -644,8 +643,9 @@ TEST_F(ScreenReaderView, TheHighScoreWindowBraillesTheNewsThenTheTableALineAtATi
             KeyClick(reading, key);
             lines.push_back(caretLine());
         }
-        const bool shown = QTest::qWaitFor([&] { return !(flashed = Flashed(reading)).isEmpty(); },
+        const bool shown = QTest::qWaitFor([&] { return !(flashed = Flashed(&dialog)).isEmpty(); },
                                            Announcer::FlashAfterFocusMs * 3);
+        EXPECT_TRUE(Notifications(reading).isEmpty()) << "a screen reader would read the lines as the flash appears";
         EXPECT_TRUE(shown) << "the news is flashed as the window opens";
         KeyClick(reading, Qt::Key_Return);
         openAfterEnter = dialog.isVisible();
