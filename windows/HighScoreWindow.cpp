@@ -64,9 +64,10 @@ void HighScoreWindow::createControls()
     tableLines_ = new ReadingLines(this);
     tableLines_->move(ui_->table->pos());
     tableLines_->resize(0, 0);
-    // The flash comes from a control of its own, which shows nothing and never has the focus: a
-    // screen reader reads the text of a notification's parent as the notification appears.
-    auto* flashes = new QWidget(this);
+    // The flash comes from a control of its own inside the button, which has the focus as the
+    // window opens: a screen reader says where a notification lies, its text or role, when that
+    // is outside the focused control.
+    auto* flashes = new QWidget(ui_->saveButton);
     flashes->resize(0, 0);
     announcer_ = new Announcer(*flashes);
 }

@@ -646,6 +646,7 @@ TEST_F(ScreenReaderView, TheHighScoreWindowBraillesTheNewsThenTheTableALineAtATi
         const bool shown = QTest::qWaitFor([&] { return !(flashed = Flashed(&dialog)).isEmpty(); },
                                            Announcer::FlashAfterFocusMs * 3);
         EXPECT_TRUE(Notifications(reading).isEmpty()) << "a screen reader would read the lines as the flash appears";
+        EXPECT_EQ(Notifications(save).size(), 1) << "inside the control focused as the window opens";
         EXPECT_TRUE(shown) << "the news is flashed as the window opens";
         KeyClick(reading, Qt::Key_Return);
         openAfterEnter = dialog.isVisible();
