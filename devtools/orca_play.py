@@ -11,7 +11,8 @@ inside dbus-run-session.
 With --braille, Orca's braille is on and every braille line is printed with what was spoken
 ("BRAILLE LINE: ..." and the 32 cells "VISIBLE: ..."), and the list's word has two letters, so
 the series shows a miss and a hit before the first win, and the second word is lost; in the
-high-score window Tab goes to the table's lines and Down reads them one by one. --language
+high-score window Tab goes to the table's lines and Down reads them one by one; at the end New
+is pressed and answered Yes. --language
 de plays the game in German (LANG=de_DE.UTF-8; Orca itself stays English).
 """
 
@@ -37,9 +38,9 @@ PLAYER = "Player"
 # What the script waits for, in the game's language.
 TEXTS = {
     "en": {"letter": "Letter {}", "sure": "Are you sure", "end": "You went through 50 words",
-           "name": "enter your name", "save": "Save and Close"},
+           "name": "enter your name", "save": "Save and Close", "sure_new": "new game"},
     "de": {"letter": "Buchstabe {}", "sure": "Willst du wirklich", "end": "Du hast 50 Wörter gespielt",
-           "name": "gib deinen Namen ein", "save": "Speichern"},
+           "name": "gib deinen Namen ein", "save": "Speichern", "sure_new": "neues Spiel"},
 }
 LOCALES = {"de": "de_DE.UTF-8"}
 texts = TEXTS["en"]
@@ -190,6 +191,16 @@ def end_of_series(desktop, folder, scores_file, saved_entry, reading_lines=False
     return saved
 
 
+def new_game(desktop):
+    """New (N), then Yes to the question: the news that a new series begins."""
+    desktop.key("n")
+    desktop.wait_for_speech(lambda said: texts["sure_new"] in said, timeout=5)
+    show("New (N)", desktop.heard())
+    desktop.key("Return")
+    desktop.settle(quiet=2.0, timeout=8.0)
+    show("New: Yes", desktop.heard())
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", required=True, help="the built game")
@@ -247,6 +258,8 @@ def main():
             played += 1
         print(f"== {played} of {args.words} words played")
         saved = played == 50 and end_of_series(desktop, folder, scores_file, saved_entry, args.braille)
+        if args.braille:
+            new_game(desktop)
         if game.poll() is not None:
             print("== the game has ended: " + game.stderr.read().decode(errors="replace"))
         if args.keep:
