@@ -2,7 +2,8 @@
 # Plays a whole series of the game under the Orca screen reader, headless, by keyboard alone, and
 # prints everything Orca spoke: the list chosen by typing its name (10 times by default, each
 # counted as heard or not), Help, every word, the end of the series with an entry saved by Enter.
-# Arguments go to devtools/orca_play.py (--choices N, --from-file-list N, --words N, --keep);
+# Arguments go to devtools/orca_play.py (--choices N, --from-file-list N, --words N, --keep,
+# --braille for Orca's braille lines as well, --language de);
 # GAME=path plays another build. Not part of `make test`: it takes a few minutes and needs Orca.
 set -euo pipefail
 cd "$(dirname "$0")/.."

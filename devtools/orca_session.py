@@ -1,8 +1,10 @@
 """A private desktop with the Orca screen reader, for hearing a program as a blind player does.
 
-Starts a virtual X display, a window manager and Orca (speech on, braille off, every utterance
-written to a debug log that is flushed line by line), drives programs with real key presses
-through xdotool, and reads back what Orca spoke. Meant to run inside `dbus-run-session`, so the
+Starts a virtual X display, a window manager and Orca (speech on, braille off unless asked for,
+every utterance and braille line written to a debug log that is flushed line by line), drives
+programs with real key presses through xdotool, and reads back what Orca spoke and brailled. No
+braille display is needed: Orca logs each line it would show, and the cells a display of its
+default size (32) shows of it. Meant to run inside `dbus-run-session`, so the
 accessibility bus and Orca are this session's own; Orca is never started with --replace, which
 would end every other Orca of the same user.
 """
@@ -18,6 +20,8 @@ import time
 # Orca logs each utterance as "SPEECH OUTPUT: 'text'" followed by the voice: `'x'{...}` and
 # `'x'[{...}]` for speech, `'x ' {...}` for the echo of a key.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s?(?:\{.*|\[\{.*)$")
+# And each braille line as "BRAILLE LINE:  'text'", then the cells shown as "VISIBLE:  'text', cursor=n".
+BRAILLE = re.compile(r"(BRAILLE LINE|VISIBLE):  '(.*)'(?:, cursor=\d+)?$")
 
 # Orca's own Python, with pyatspi, whatever python3 comes first on the PATH.
 ORCA_PYTHON = "/usr/bin/python3"
@@ -36,7 +40,7 @@ def open_line_buffered(file, mode='r', buffering=-1, *args, **kwargs):
         buffering = 1
     return plain_open(file, mode, buffering, *args, **kwargs)
 builtins.open = open_line_buffered
-sys.argv = ['/usr/bin/orca', '-d', 'braille', '-d', 'braille-monitor', '--debug-file', log]
+sys.argv = ['/usr/bin/orca', sys.argv[2], 'braille', '-d', 'braille-monitor', '--debug-file', log]
 orca = runpy.run_path('/usr/bin/orca', run_name='orca_launcher')
 orca['main'].__globals__['otherOrcas'] = lambda: []
 orca['main'].__globals__['setProcessName'] = lambda name: None
@@ -47,7 +51,8 @@ sys.exit(orca['main']())
 class Desktop:
     """Xvfb, openbox and Orca in a temporary folder that is removed again on close()."""
 
-    def __init__(self, keep=False):
+    def __init__(self, keep=False, braille=False):
+        self.braille = braille
         self.folder = tempfile.mkdtemp(prefix="orca-play-")
         self.keep = keep
         self.processes = []
@@ -75,7 +80,7 @@ class Desktop:
             self.env["DISPLAY"] = ":" + told.readline().strip()
         self._spawn(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1)
-        self._spawn([ORCA_PYTHON, "-c", ORCA_LAUNCHER, self.log_path],
+        self._spawn([ORCA_PYTHON, "-c", ORCA_LAUNCHER, self.log_path, "-e" if self.braille else "-d"],
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Orca is ready once it has said so; a start that hangs (it can, when the machine is busy)
         # is reported rather than taken for silence.
@@ -150,13 +155,19 @@ class Desktop:
         self.read_to += len(text[:whole].encode("utf-8", errors="replace"))
         return text[:whole].splitlines()
 
+    def _said(self, line):
+        """The utterance a log line holds; with braille on, also a braille line, marked as such."""
+        match = SPEECH.search(line)
+        if match:
+            return match.group(1)
+        match = self.braille and BRAILLE.search(line)
+        if match:
+            return f"{match.group(1)}: {match.group(2)}"
+        return None
+
     def heard(self):
-        """Every utterance since the last call, in order."""
-        said = []
-        for line in self._new_lines():
-            match = SPEECH.search(line)
-            if match:
-                said.append(match.group(1))
+        """Every utterance (and braille line) since the last call, in order."""
+        said = [s for s in map(self._said, self._new_lines()) if s is not None]
         result, self.pending = self.pending + said, []
         return result
 
@@ -179,10 +190,7 @@ class Desktop:
         end = time.time() + timeout
         collected = []
         while time.time() < end:
-            for line in self._new_lines():
-                match = SPEECH.search(line)
-                if match:
-                    collected.append(match.group(1))
+            collected += [s for s in map(self._said, self._new_lines()) if s is not None]
             if any(wanted(said) for said in collected):
                 break
             time.sleep(0.1)

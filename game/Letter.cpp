@@ -1,4 +1,4 @@
-// A letter button: the guess, then the settlement that follows every click, then its news.
+// A letter button: the guess, the settlement that follows every click, its news, and the series' end.
 #include "game/Events.h"
 
 #include "game/Series.h"
@@ -38,9 +38,11 @@ void LetterClick(Game& game, char letter)
             game.window.ShowLetterGuessed(letter, inWord);
         }
         SettleGuess(game);
-        // A restart in the settlement (below zero, or the series' end) took the word away, and
-        // the boxes that led to it have said why; the guess then has no news of its own.
+        // A restart below zero took the word away, and the box that led to it has said why; the
+        // guess then has no news of its own. The fiftieth word is told before the boxes that end
+        // the series, which would otherwise come first and leave it untold.
         if (applied && !state.LastWord.empty()) game.window.Announce(GuessNews(state, letter, inWord));
+        if (state.SeriesDone) EndOfSeries(game);
     });
 }
 

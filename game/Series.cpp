@@ -18,8 +18,8 @@ void SetProgramStartValues(GameState& state, std::uint32_t seed)
 void SettleGuess(Game& game)
 {
     GameState& state = game.state;
-    // Statistics and the negative-score check come before the displays are refreshed,
-    // and the fiftieth word is checked after them: a restart there cancels the series end.
+    // Statistics and the negative-score check come before the displays are refreshed, and the
+    // fiftieth word is counted after them: a restart there cancels the series end.
     if (state.WordDone && state.WordInPlay) {
         state.WordsPlayed += 1;
         if (!state.WordLost) {
@@ -42,7 +42,6 @@ void SettleGuess(Game& game)
             game.window.SetCaption(Caption::Word, state.LastWord.str());
         }
     }
-    if (state.SeriesDone) EndOfSeries(game);
 }
 
 void UpdateStatistics(GameState& state, MainWindowOps& window)

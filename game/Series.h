@@ -10,8 +10,8 @@ namespace tarvolin {
 // The values the state holds before any window exists, with the random seed.
 void SetProgramStartValues(GameState& state, std::uint32_t seed);
 
-// Runs after every letter click: counts an ended word, then refreshes the displays, and
-// ends the series after the fiftieth word.
+// Runs after every letter click: counts an ended word, then refreshes the displays. After the
+// fiftieth word SeriesDone is set, and the click ends the series once it has told its guess.
 void SettleGuess(Game& game);
 
 void UpdateStatistics(GameState& state, MainWindowOps& window);

@@ -509,5 +509,15 @@ l&apos;inicia amb tarvolin-launcher, que fa servir la carpeta $XDG_DATA_HOME/tar
         <extracomment>standard error; the program name before the colon stays</extracomment>
         <translation>tarvolin: aquest joc necessita una pantalla gràfica i no se n&apos;ha pogut obrir cap</translation>
     </message>
+    <message>
+        <source>%1 found: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 encertada: %2</translation>
+    </message>
+    <message>
+        <source>%1 missed: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 fallada: %2</translation>
+    </message>
 </context>
 </TS>

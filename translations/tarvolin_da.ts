@@ -509,5 +509,15 @@ tarvolin-launcher, som bruger mappen $XDG_DATA_HOME/tarvolin (normalt
         <translation>Kan ikke åbne %1
 <byte value="xd"/>Fejl: %2</translation>
     </message>
+    <message>
+        <source>%1 found: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 fundet: %2</translation>
+    </message>
+    <message>
+        <source>%1 missed: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 forkert: %2</translation>
+    </message>
 </context>
 </TS>

@@ -510,5 +510,15 @@ las listas de palabras de ejemplo.</translation>
         <extracomment>spoken at the end of a series that earned a place; %1 the score, %2 the place 1 to 10</extracomment>
         <translation>Tu puntuación de %1 ocupa el puesto %2 de los récords.</translation>
     </message>
+    <message>
+        <source>%1 found: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 acertada: %2</translation>
+    </message>
+    <message>
+        <source>%1 missed: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 fallada: %2</translation>
+    </message>
 </context>
 </TS>

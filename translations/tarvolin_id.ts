@@ -504,5 +504,15 @@ daftar kata ke dalamnya.</translation>
         <extracomment>standard error; the program name before the colon stays</extracomment>
         <translation>tarvolin: permainan ini perlu layar grafis, tetapi tidak ada yang dapat dibuka</translation>
     </message>
+    <message>
+        <source>%1 found: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 ada: %2</translation>
+    </message>
+    <message>
+        <source>%1 missed: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 tidak ada: %2</translation>
+    </message>
 </context>
 </TS>

@@ -509,5 +509,15 @@ tarvolin-launcher, som bruker mappen $XDG_DATA_HOME/tarvolin (vanligvis
         <translation>Kan ikke åpne %1
 <byte value="xd"/>Feil: %2</translation>
     </message>
+    <message>
+        <source>%1 found: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 funnet: %2</translation>
+    </message>
+    <message>
+        <source>%1 missed: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 feil: %2</translation>
+    </message>
 </context>
 </TS>

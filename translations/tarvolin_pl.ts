@@ -516,5 +516,15 @@ przykładowe listy słów.</translation>
         <extracomment>standard error; the program name before the colon stays</extracomment>
         <translation>tarvolin: ta gra potrzebuje ekranu graficznego, a nie udało się otworzyć żadnego</translation>
     </message>
+    <message>
+        <source>%1 found: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 trafiona: %2</translation>
+    </message>
+    <message>
+        <source>%1 missed: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 chybiona: %2</translation>
+    </message>
 </context>
 </TS>

@@ -509,5 +509,15 @@ inicia o jogo pelo tarvolin-launcher, que usa a pasta $XDG_DATA_HOME/tarvolin
         <extracomment>standard error; the program name before the colon stays</extracomment>
         <translation>tarvolin: este jogo precisa de um ambiente gráfico, mas nenhum pôde ser aberto</translation>
     </message>
+    <message>
+        <source>%1 found: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 certa: %2</translation>
+    </message>
+    <message>
+        <source>%1 missed: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 errada: %2</translation>
+    </message>
 </context>
 </TS>

@@ -509,5 +509,15 @@ startar det via tarvolin-launcher, som använder mappen $XDG_DATA_HOME/tarvolin
         <extracomment>standard error; the program name before the colon stays</extracomment>
         <translation>tarvolin: spelet behöver en grafisk skärm, men ingen kunde öppnas</translation>
     </message>
+    <message>
+        <source>%1 found: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 rätt: %2</translation>
+    </message>
+    <message>
+        <source>%1 missed: %2</source>
+        <extracomment>braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, &quot;_&quot; for a hidden letter</extracomment>
+        <translation>%1 fel: %2</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "windows/Bevel.h"
 #include "windows/Gauge.h"
 #include "windows/Panel.h"
+#include "windows/ReadingLines.h"
 #include "windows/StatusBox.h"
 #include "windows/StringGrid.h"
 #include "windows/Translation.h"
@@ -16,27 +17,118 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 namespace tarvolin {
-namespace {
 
-// Speaks news as it appears: a notification for screen readers, with no size and nothing drawn.
-class Notice : public QWidget {
+// A control that shows nothing and takes neither the mouse nor the focus.
+class Unseen : public QWidget {
 public:
-    explicit Notice(QWidget* parent) : QWidget(parent)
+    explicit Unseen(QWidget* parent) : QWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         resize(0, 0);
-        hide();
     }
 };
+
+// The line a notification flashes on a braille display: screen readers braille a notification's
+// labels, not its name, and speak a label's name, not its text; this label has only a text.
+class NoticeLine : public Unseen {
+public:
+    using Unseen::Unseen;
+    QString text;
+};
+
+// Speaks news as it appears: a notification for screen readers, with no size and nothing drawn.
+// Its name is spoken, and its line brailled.
+class Notice : public Unseen {
+public:
+    explicit Notice(QWidget* parent) : Unseen(parent), line(new NoticeLine(this)) { hide(); }
+    NoticeLine* line;
+};
+
+// Holds the notice that only flashes its line, with no name: a screen reader says "notification"
+// for a notification that appears, unless it lies in a status bar.
+class NoticeBar : public Unseen {
+public:
+    explicit NoticeBar(QWidget* parent) : Unseen(parent), notice(new Notice(this)) {}
+    Notice* notice;
+};
+
+namespace {
 
 class AccessibleNotice : public QAccessibleWidget {
 public:
     explicit AccessibleNotice(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+};
+
+// The language of the game's own texts for a screen reader's voice: "en", "de", "pt-BR".
+QString TextLanguage()
+{
+    const QString language = PlayerLanguage();
+    return language.isEmpty() ? QStringLiteral("en") : QString(language).replace(u'_', u'-');
+}
+
+// A text that can be read but not changed, with nothing selected, laid out as lines of its own
+// ("\n" between them): what a screen reader reads and brailles of the game's own controls. The
+// caret stands at the start of the line the control says; it is brailled, and read on focus.
+class AccessibleReadOnlyText : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    AccessibleReadOnlyText(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && hasText()) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
+    int cursorPosition() const override { return caret(); }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    // Review goes by where text lies on the screen; all of it lies in the control.
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    // The whole text is in the player's language, for a screen reader that changes its voice.
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QStringLiteral("language:%1;").arg(TextLanguage());
+    }
+
+    using QAccessibleWidget::text;
+    virtual QString shownText() const = 0;
+    virtual int caret() const { return 0; }
+    bool hasText() const { return !shownText().isEmpty(); }
+};
+
+// A notification's line: a label with no name, so a screen reader brailles its text and speaks
+// nothing of it.
+class AccessibleNoticeLine : public AccessibleReadOnlyText {
+public:
+    explicit AccessibleNoticeLine(NoticeLine* line) : AccessibleReadOnlyText(line, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+    }
+    QString shownText() const override { return static_cast<const NoticeLine*>(widget())->text; }
 };
 
 // The focus is given to the word panel only to speak news (Announcer); a screen reader that
@@ -52,49 +144,164 @@ QAccessible::State WithFocusShown(QAccessible::State state, const QWidget& widge
 // panel with a spoken text of its own (the word panel, its word spelled out and the letters
 // used) has that as its text and no name: a screen reader reads a paragraph's name and its text
 // when the focus lands there, but only the text when asked where the player is, and in review.
-class AccessiblePanel : public QAccessibleWidget, public QAccessibleTextInterface {
+class AccessiblePanel : public AccessibleReadOnlyText {
 public:
-    explicit AccessiblePanel(Panel* panel) : QAccessibleWidget(panel, QAccessible::Paragraph) {}
+    explicit AccessiblePanel(Panel* panel) : AccessibleReadOnlyText(panel, QAccessible::Paragraph) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface && hasText()) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
         return hasText() ? QString() : panel()->caption();
     }
     QAccessible::State state() const override { return WithFocusShown(QAccessibleWidget::state(), *widget()); }
-
-    // The text: read only, one line, nothing selected, the caret at its start.
-    QString text(int startOffset, int endOffset) const override
-    {
-        return panel()->spokenText().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(panel()->spokenText().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    // Review goes by where text lies on the screen; all of it lies in the panel.
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return 0; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
+    QString shownText() const override { return panel()->spokenText(); }
 
 private:
     const Panel* panel() const { return static_cast<const Panel*>(widget()); }
-    bool hasText() const { return !panel()->spokenText().isEmpty(); }
+};
+
+// Lines read one at a time: a paragraph of several lines with no name, so a braille display
+// shows the caret's line alone.
+class AccessibleReadingLines : public AccessibleReadOnlyText {
+public:
+    explicit AccessibleReadingLines(ReadingLines* lines) : AccessibleReadOnlyText(lines, QAccessible::Paragraph) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.multiLine = true;
+        state.readOnly = true;
+        return state;
+    }
+    QString shownText() const override { return lines()->text(); }
+    int caret() const override { return lines()->caret(); }
+
+private:
+    const ReadingLines* lines() const { return static_cast<const ReadingLines*>(widget()); }
+};
+
+// The help text as a document read line by line: its name, then the line at the caret as the
+// focus lands there or the player asks where they are, and each line the arrow keys reach. A
+// line is a line as laid out in the window, not a whole paragraph.
+class AccessibleHelpText : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleHelpText(QTextBrowser* browser) : QAccessibleWidget(browser, QAccessible::Document) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        return state;
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return document().toPlainText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return document().characterCount() - 1; }
+    int cursorPosition() const override { return browser()->textCursor().position(); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor caret(browser()->document());
+        caret.setPosition(std::clamp(position, 0, characterCount()));
+        browser()->setTextCursor(caret);
+    }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        const QTextCursor caret = browser()->textCursor();
+        *startOffset = caret.selectionStart();
+        *endOffset = caret.selectionEnd();
+    }
+    int selectionCount() const override { return browser()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { setCursorPosition(cursorPosition()); }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        QTextCursor caret(browser()->document());
+        caret.setPosition(std::clamp(startOffset, 0, characterCount()));
+        caret.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
+        browser()->setTextCursor(caret);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset, int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        LineAt(offset, startOffset, endOffset);
+        return text(*startOffset, *endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset, int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+        LineAt(offset, startOffset, endOffset);
+        if (*startOffset == 0) {
+            *endOffset = 0;
+            return {};
+        }
+        LineAt(*startOffset - 1, startOffset, endOffset);
+        return text(*startOffset, *endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset, int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+        LineAt(offset, startOffset, endOffset);
+        if (*endOffset >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return {};
+        }
+        LineAt(*endOffset + 1, startOffset, endOffset);
+        return text(*startOffset, *endOffset);
+    }
+    QRect characterRect(int offset) const override
+    {
+        QTextCursor at(browser()->document());
+        at.setPosition(std::clamp(offset, 0, characterCount()));
+        const QRect inView = browser()->cursorRect(at);
+        return QRect(browser()->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return browser()->cursorForPosition(browser()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int startIndex, int) override
+    {
+        setCursorPosition(startIndex);
+        browser()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        Q_UNUSED(offset);
+        return QStringLiteral("language:%1;").arg(TextLanguage());
+    }
+
+private:
+    QTextBrowser* browser() const { return static_cast<QTextBrowser*>(widget()); }
+    const QTextDocument& document() const { return *browser()->document(); }
+
+    // The laid-out line that holds `offset`, the line break after it left out.
+    void LineAt(int offset, int* startOffset, int* endOffset) const
+    {
+        offset = std::clamp(offset, 0, characterCount());
+        const QTextBlock block = document().findBlock(offset);
+        const QTextLayout* layout = block.layout();
+        const QTextLine line = layout ? layout->lineForTextPosition(offset - block.position()) : QTextLine();
+        if (!line.isValid()) {
+            *startOffset = block.position();
+            *endOffset = block.position() + block.length() - 1;
+            return;
+        }
+        *startOffset = block.position() + line.textStart();
+        *endOffset = std::min(*startOffset + line.textLength(), block.position() + block.length() - 1);
+    }
 };
 
 // The percentage bar as a progress bar whose value is the percentage of words guessed.
@@ -301,10 +508,14 @@ QAccessibleInterface* GameControlFactory(const QString& className, QObject* obje
     if (!widget || className != QLatin1String(object->metaObject()->className())) return nullptr;
     if (auto* panel = qobject_cast<Panel*>(widget)) return new AccessiblePanel(panel);
     if (auto* gauge = qobject_cast<Gauge*>(widget)) return new AccessibleGauge(gauge);
+    if (auto* lines = qobject_cast<ReadingLines*>(widget)) return new AccessibleReadingLines(lines);
+    if (auto* help = qobject_cast<QTextBrowser*>(widget)) return new AccessibleHelpText(help);
     if (auto* box = qobject_cast<StatusBox*>(widget)) return new AccessibleStatusBox(box);
     if (auto* bevel = qobject_cast<Bevel*>(widget)) return new AccessibleBevel(bevel);
     if (auto* grid = qobject_cast<StringGrid*>(widget)) return new AccessibleGrid(grid);
     if (auto* notice = dynamic_cast<Notice*>(widget)) return new AccessibleNotice(notice);
+    if (auto* bar = dynamic_cast<NoticeBar*>(widget)) return new QAccessibleWidget(bar, QAccessible::StatusBar);
+    if (auto* line = dynamic_cast<NoticeLine*>(widget)) return new AccessibleNoticeLine(line);
     if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
@@ -356,8 +567,12 @@ void DescribeCommandButton(QPushButton& button)
     button.setAccessibleDescription(TranslationGroup::tr("%1, shortcut %2").arg(button.toolTip(), letter));
 }
 
-Announcer::Announcer(QWidget& speaker) : QObject(&speaker), speaker_(speaker), notice_(new Notice(&speaker))
+Announcer::Announcer(QWidget& speaker)
+    : QObject(&speaker), speaker_(speaker), notice_(new Notice(&speaker)), flash_((new NoticeBar(&speaker))->notice)
 {
+    flashTimer_.setSingleShot(true);
+    flashTimer_.setInterval(FlashAfterFocusMs);
+    connect(&flashTimer_, &QTimer::timeout, this, [this] { notify(QString(), std::exchange(flashWaiting_, QString())); });
     speaker_.installEventFilter(this);
     speaker_.window()->installEventFilter(this);
     // Waiting news follows what the screen reader says of the control that has the focus as the
@@ -382,29 +597,35 @@ bool Announcer::windowActive() const
 void Announcer::speakWaiting()
 {
     const auto speakIfStillWaiting = [this] {
-        if (!waiting_.isEmpty() && windowActive()) speak(std::exchange(waiting_, QString()));
+        if (!waiting_.isEmpty() && windowActive())
+            speak(std::exchange(waiting_, QString()), std::exchange(brailleWaiting_, QString()));
     };
     QMetaObject::invokeMethod(this, speakIfStillWaiting, Qt::QueuedConnection);
 }
 
-void Announcer::announce(const QString& news, QWidget* at)
+void Announcer::announce(const QString& news, const QString& brailled, QWidget* at)
 {
+    // Heard once the program waits for input, unless a box comes first.
+    if (unheard_.isEmpty()) QMetaObject::invokeMethod(this, [this] { unheard_.clear(); }, Qt::QueuedConnection);
+    unheard_ += (unheard_.isEmpty() ? QString() : QStringLiteral(" ")) + news;
     QWidget* window = speaker_.window();
-    if (at) return lend(*at, news);
+    if (at) return lend(*at, news, brailled);
     if (boxClosing_) {
         // The screen reader hears of the window coming back later than Qt, and would drop a
         // notification sent before that; it reads the focused control's description then.
         QWidget* focused = window->focusWidget();
-        if (focused && focused != &speaker_) return lend(*focused, news);
+        if (focused && focused != &speaker_) return lend(*focused, news, brailled);
         speaker_.setAccessibleDescription(news);
         if (!focused) speaker_.setFocus(Qt::OtherFocusReason);
+        flashLater(brailled);
         return;
     }
     if (!windowActive()) {
         waiting_ += (waiting_.isEmpty() ? QString() : QStringLiteral(" ")) + news;
+        brailleWaiting_ += (brailleWaiting_.isEmpty() ? QString() : QStringLiteral(" ")) + brailled;
         return;
     }
-    speak(news);
+    speak(news, brailled);
 }
 
 void Announcer::boxClosed()
@@ -414,27 +635,45 @@ void Announcer::boxClosed()
     QMetaObject::invokeMethod(this, [this] { boxClosing_ = false; }, Qt::QueuedConnection);
 }
 
-void Announcer::speak(const QString& news)
+void Announcer::speak(const QString& news, const QString& brailled)
 {
     QWidget* focused = speaker_.window()->focusWidget();
     // The speaker's description is read again when the player asks where they are there.
     if (!focused || focused == &speaker_) speaker_.setAccessibleDescription(news);
     if (!focused) {
+        // The focus landing on the speaker says the news; the braille display shows the line
+        // once the speaker is shown there.
         speaker_.setFocus(Qt::OtherFocusReason);
+        notify(QString(), brailled);
         return;
     }
     // Focused, the speaker says its text first, as the focus landing there would.
-    notify(focused == &speaker_ ? SpokenText(speaker_) + QStringLiteral(". ") + news : news);
+    notify(focused == &speaker_ ? SpokenText(speaker_) + QStringLiteral(". ") + news : news, brailled);
 }
 
-void Announcer::notify(const QString& said)
+void Announcer::notify(const QString& said, const QString& brailled)
 {
+    // One notice at a time: the one that speaks, or the one that only flashes.
+    Notice* shown = said.isEmpty() ? flash_ : notice_;
     notice_->hide();
-    notice_->setAccessibleName(said);
-    notice_->show();
+    flash_->hide();
+    shown->setAccessibleName(said);
+    // A screen reader leaves out a notification's label whose text its name holds, as said
+    // already; a no-break space, which a display shows as any space, keeps the line apart.
+    shown->line->text = brailled;
+    if (const qsizetype space = brailled.indexOf(u' '); space >= 0 && said.contains(brailled))
+        shown->line->text[space] = QChar(0xA0);
+    shown->show();
 }
 
-void Announcer::lend(QWidget& control, const QString& news)
+void Announcer::flashLater(const QString& brailled)
+{
+    // Only once the screen reader has shown the window coming back, which would replace it.
+    flashTimer_.start();
+    flashWaiting_ = brailled;
+}
+
+void Announcer::lend(QWidget& control, const QString& news, const QString& brailled)
 {
     if (&control != lent_) {
         giveBack();
@@ -444,6 +683,7 @@ void Announcer::lend(QWidget& control, const QString& news)
     }
     control.setAccessibleDescription(news);
     control.setFocus(Qt::OtherFocusReason);
+    flashLater(brailled);
 }
 
 void Announcer::giveBack()
@@ -465,11 +705,16 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
     if (watched == speaker_.window() && event->type() == QEvent::WindowActivate && !speaker_.window()->focusWidget())
         speakWaiting();
     // Tab moves on from wherever the focus sits in the tab chain; from the speaker it moves on
-    // as from no focused control, to the first or last enabled button.
+    // as from no focused control, to the first or last enabled button, unless Shift+Tab has a
+    // target of its own.
     if (watched == &speaker_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (QWidget* back = key->key() == Qt::Key_Backtab && backtabTarget_ ? backtabTarget_() : nullptr) {
+                back->setFocus(Qt::BacktabFocusReason);
+                return true;
+            }
             QWidget* window = speaker_.window();
             speaker_.clearFocus();
             QApplication::sendEvent(window, event);

@@ -5,11 +5,16 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <functional>
+#include <utility>
 
 class QPushButton;
 class QWidget;
 
 namespace tarvolin {
+
+class Notice;
 
 // Gives Panel, Gauge, StatusBox and StringGrid their roles, names, values and table cells,
 // and plain top-level windows the frame role. Call once, before the first window is created.
@@ -34,13 +39,29 @@ void DescribeCommandButton(QPushButton& button);
 // the player hears again by asking where they are. While the window is not active (before it is
 // first shown, or while a box closes) the news waits, so that it follows what the screen reader
 // says of the window coming back rather than being dropped with the window it left.
+// A braille display shows the focused control's name and role, or a text's line at its caret,
+// and for a few seconds the line of a notification as it appears: each piece of news is flashed
+// that way in its braille form, by a notification that says nothing where the focus speaks it. Where the focus moves to
+// a control of a window coming back, the flash waits until the screen reader has shown the
+// control, which would replace it.
 class Announcer : public QObject {
 public:
+    // How long a flash waits after the focus has moved with news.
+    static constexpr int FlashAfterFocusMs = 1000;
+
     explicit Announcer(QWidget& speaker);
 
     // `at`, when given, takes the focus and speaks the news as its description until the focus
-    // leaves it; the window is then coming back from a box.
-    void announce(const QString& news, QWidget* at = nullptr);
+    // leaves it; the window is then coming back from a box. `brailled` is flashed.
+    void announce(const QString& news, const QString& brailled, QWidget* at = nullptr);
+    // Where Shift+Tab goes from the speaker: the control `target` gives, or while it gives none,
+    // where it goes from no focused control.
+    void setBacktabTarget(std::function<QWidget*()> target) { backtabTarget_ = std::move(target); }
+    // Flashes `brailled` once the screen reader has shown the control the focus just moved to.
+    void flashLater(const QString& brailled);
+    // The news told since the program last waited for input, which a box opening now would keep
+    // from being heard; it is not given again.
+    QString takeUnheard() { return std::exchange(unheard_, QString()); }
     // A box over the window has just closed: news told before the program next waits for input
     // is spoken by the focused control's description as the window comes back.
     void boxClosed();
@@ -49,20 +70,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void speak(const QString& news);
+    void speak(const QString& news, const QString& brailled);
     void speakWaiting();
     bool windowActive() const;
-    void notify(const QString& said);
-    void lend(QWidget& control, const QString& news);
+    void notify(const QString& said, const QString& brailled);
+    void lend(QWidget& control, const QString& news, const QString& brailled);
     void giveBack();
 
     QWidget& speaker_;
-    QWidget* notice_;
+    Notice* notice_;
+    Notice* flash_;
     // The control whose description holds the news while it has the focus, with its own.
     QPointer<QWidget> lent_;
     QString lentDescription_;
     QString waiting_;
+    QString unheard_;
+    QString brailleWaiting_;
+    QTimer flashTimer_;
+    QString flashWaiting_;
     bool boxClosing_ = false;
+    std::function<QWidget*()> backtabTarget_;
 };
 
 }  // namespace tarvolin

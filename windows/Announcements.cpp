@@ -39,6 +39,28 @@ QString LetterResult(char letter, bool inWord)
         .arg(Letter(letter));
 }
 
+// A hidden letter on a braille display: one cell, where speech says a word.
+constexpr char16_t BrailleHidden = u'_';
+
+// What a guess found, with the word after it, in as few cells as a word of 18 letters leaves.
+QString BrailleResult(char letter, bool inWord, const std::string& shown)
+{
+    return (inWord ?
+                //: braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, "_" for a hidden letter
+                TranslationGroup::tr("%1 found: %2") :
+                //: braille, kept short (with the word it must fit 32 cells); %1 the letter A..Z, %2 the word as shown, "_" for a hidden letter
+                TranslationGroup::tr("%1 missed: %2"))
+        .arg(Letter(letter), BrailleWord(shown));
+}
+
+// The misses and the score after a guess that did not end the word.
+QString GuessStanding(const News& news)
+{
+    //: spoken sentence after a guess; %n the misses so far (0 to 10), %1 the most a word allows (10)
+    return Sentences({TranslationGroup::tr("%n of %1 misses.", nullptr, news.misses).arg(MaxMisses),
+                      ScoreSentence(news.score)});
+}
+
 // How the series stands once a word has ended, and what to do next.
 QString WordEnding(const News& news)
 {
@@ -47,6 +69,17 @@ QString WordEnding(const News& news)
                       TranslationGroup::tr("Words guessed: %n of %1.", nullptr, news.wordsGuessed).arg(news.wordsPlayed),
                       //: spoken after a word ends; Enter is the key's name as printed on the keyboard
                       TranslationGroup::tr("Press Enter for the next word.")});
+}
+
+// The end of a word after the letter that ended it: won or lost, and how the series stands.
+QString WordOutcome(const News& news)
+{
+    if (news.id == NewsId::WordWon)
+        //: spoken sentence when the last letter is found
+        return Sentences({TranslationGroup::tr("You guessed the word!"), WordEnding(news)});
+    //: spoken at the tenth miss; %n the misses, %1 the most a word allows (10)
+    return Sentences({TranslationGroup::tr("%n of %1 misses: the word is lost.", nullptr, news.misses).arg(MaxMisses),
+                      WordEnding(news)});
 }
 
 }  // namespace
@@ -93,6 +126,11 @@ QString UsedLettersText(const std::vector<std::pair<char, bool>>& guesses)
 
 QString SpokenTable(const std::vector<QStringList>& rows)
 {
+    return Sentences(SpokenTableLines(rows));
+}
+
+QStringList SpokenTableLines(const std::vector<QStringList>& rows)
+{
     QStringList spoken;
     for (const QStringList& row : rows) {
         const QStringList cells = row.mid(1);
@@ -101,10 +139,10 @@ QString SpokenTable(const std::vector<QStringList>& rows)
         spoken << row.value(0) + u' ' + cells.join(QStringLiteral(", ")) + u'.';
     }
     //: spoken by the high-score window's button when no place of the table is filled
-    if (spoken.isEmpty()) return TranslationGroup::tr("The high-score table is empty.");
+    if (spoken.isEmpty()) return {TranslationGroup::tr("The high-score table is empty.")};
     //: spoken once before the rows of the high-score table
     spoken.prepend(TranslationGroup::tr("Each row gives the place, the name, the score and the words guessed of 50."));
-    return Sentences(spoken);
+    return spoken;
 }
 
 QString SpokenNews(const News& news)
@@ -115,19 +153,9 @@ QString SpokenNews(const News& news)
         return TranslationGroup::tr("New word of %n letter(s).", nullptr, news.letters);
     case NewsId::LetterInWord:
     case NewsId::LetterNotInWord:
-        return Sentences({LetterResult(news.letter, news.id == NewsId::LetterInWord),
-                          //: spoken sentence after a guess; %n the misses so far (0 to 10), %1 the most a word allows (10)
-                          TranslationGroup::tr("%n of %1 misses.", nullptr, news.misses).arg(MaxMisses),
-                          ScoreSentence(news.score)});
-    case NewsId::WordWon:
-        return Sentences({LetterResult(news.letter, true),
-                          //: spoken sentence when the last letter is found
-                          TranslationGroup::tr("You guessed the word!"), WordEnding(news)});
-    case NewsId::WordLost:
-        return Sentences({LetterResult(news.letter, false),
-                          //: spoken at the tenth miss; %n the misses, %1 the most a word allows (10)
-                          TranslationGroup::tr("%n of %1 misses: the word is lost.", nullptr, news.misses).arg(MaxMisses),
-                          WordEnding(news)});
+        return Sentences({LetterResult(news.letter, news.id == NewsId::LetterInWord), GuessStanding(news)});
+    case NewsId::WordWon: return Sentences({LetterResult(news.letter, true), WordOutcome(news)});
+    case NewsId::WordLost: return Sentences({LetterResult(news.letter, false), WordOutcome(news)});
     case NewsId::NewSeries:
         return Sentences({//: spoken after New, the below-zero restart and the end of a series; the score follows as its own sentence
                           TranslationGroup::tr("A new series begins."), ScoreSentence(news.score)});
@@ -139,6 +167,31 @@ QString SpokenNews(const News& news)
             .arg(QString::number(news.score), QString::number(news.rank));
     }
     return {};
+}
+
+QString BrailleWord(const std::string& shown)
+{
+    QString cells = ToDisplay(shown);
+    cells.replace(u'*', BrailleHidden);
+    return cells;
+}
+
+QString BrailleNews(const News& news, const std::string& shown)
+{
+    switch (news.id) {
+    case NewsId::NewWord: return Sentences({BrailleWord(shown), SpokenNews(news)});
+    case NewsId::LetterInWord:
+    case NewsId::LetterNotInWord:
+        return Sentences({BrailleResult(news.letter, news.id == NewsId::LetterInWord, shown), GuessStanding(news)});
+    case NewsId::WordWon:
+    case NewsId::WordLost:
+        return Sentences({BrailleResult(news.letter, news.id == NewsId::WordWon, shown), WordOutcome(news)});
+    case NewsId::NewSeries:
+    case NewsId::ChooseAList:
+    case NewsId::PlayingWith:
+    case NewsId::HighScoreEntry: break;
+    }
+    return SpokenNews(news);
 }
 
 }  // namespace tarvolin

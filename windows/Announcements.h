@@ -1,5 +1,5 @@
-// The words a screen reader speaks for the game: the word panel's spelling, the gallows
-// picture's misses, and the news the game tells after each action, in the player's language.
+// The words a screen reader speaks and brailles for the game: the word panel's spelling, the
+// gallows picture's misses, and the news the game tells after each action, in the player's language.
 #pragma once
 
 #include "game/News.h"
@@ -26,9 +26,19 @@ QString UsedLettersText(const std::vector<std::pair<char, bool>>& guesses);
 // 4500, 50. 2. Bob, 1200, 33."; a row with every cell empty is not spoken, and a table with
 // none filled is said to be empty.
 QString SpokenTable(const std::vector<QStringList>& rows);
+// The same, a sentence a line: what the columns are, then the rows, each its own line.
+QStringList SpokenTableLines(const std::vector<QStringList>& rows);
 
 // The news: "New word of 3 letters.", "B is not in the word. 1 of 10 misses. Score: 1000."
 // The word itself is never in it: the word panel's name spells it.
 QString SpokenNews(const News& news);
+
+// The shown word as a braille display shows it, a cell for each letter: "C__" for "C**".
+QString BrailleWord(const std::string& shown);
+
+// The news for a braille display, which shows the first 32 cells of a line: what a guess found,
+// then the word, then the rest of the spoken news: "B missed: C__ 1 of 10 misses. Score: 1000.";
+// a new word first, "___ New word of 3 letters."; any other news as it is spoken.
+QString BrailleNews(const News& news, const std::string& shown);
 
 }  // namespace tarvolin

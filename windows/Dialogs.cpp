@@ -94,9 +94,10 @@ void SelectFilesOnFocus(QFileDialog& dialog)
 
 }  // namespace
 
-MessageResult SystemDialogs::Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text)
+MessageResult SystemDialogs::Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text,
+                                     const QString& news)
 {
-    return MessageBox::Ask(parent, kind, buttons, text);
+    return MessageBox::Ask(parent, kind, buttons, text, news);
 }
 
 void SystemDialogs::ErrorReport(QWidget* parent, const QString& text)

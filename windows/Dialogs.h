@@ -24,8 +24,11 @@ public:
     virtual ~DialogProvider() = default;
 
     // The message box: caption and icon by kind, "OK" or "&Yes"/"&No"; Enter presses OK or
-    // Yes, Esc presses OK or No, the close box gives Cancel.
-    virtual MessageResult Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text) = 0;
+    // Yes, Esc presses OK or No, the close box gives Cancel. `news`, when not empty, is what the
+    // action that led to the box told a screen reader just before it, which the box's first
+    // button then speaks.
+    virtual MessageResult Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text,
+                                  const QString& news) = 0;
     // The general error report: caption "Tarvolin", stop icon, one OK button, the text as given.
     virtual void ErrorReport(QWidget* parent, const QString& text) = 0;
     // The name prompt: OK returns the typed text, Cancel or closing returns the default.
@@ -40,7 +43,8 @@ public:
 // The real dialogs, which the program hands to its windows; tests hand them their own.
 class SystemDialogs final : public DialogProvider {
 public:
-    MessageResult Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text) override;
+    MessageResult Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text,
+                          const QString& news) override;
     void ErrorReport(QWidget* parent, const QString& text) override;
     QString NamePrompt(QWidget* parent, const QString& caption, const QString& prompt,
                        const QString& defaultText) override;

@@ -27,6 +27,10 @@ void Gauge::setProgress(int percent)
     if (percent == progress_) return;
     progress_ = percent;
     update();
+    // A screen reader speaks each change of a progress bar wherever the focus is, and the bar
+    // changes with every word ended, whose news tells it already: only a focused bar says so.
+    // Its value is read whenever the player looks at it.
+    if (!hasFocus()) return;
     QAccessibleValueChangeEvent changed(this, progress_);
     QAccessible::updateAccessibility(&changed);
 }

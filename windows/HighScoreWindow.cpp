@@ -2,11 +2,13 @@
 #include "windows/HighScoreWindow.h"
 
 #include "game/Events.h"
+#include "windows/Accessibility.h"
 #include "windows/Announcements.h"
 #include "windows/CaptionText.h"
 #include "windows/Dialogs.h"
 #include "windows/EnterKey.h"
 #include "windows/ErrorReportingApplication.h"
+#include "windows/ReadingLines.h"
 #include "windows/StringGrid.h"
 #include "windows/TextCodec.h"
 #include "windows/Translation.h"
@@ -57,6 +59,17 @@ void HighScoreWindow::createControls()
     ui_->table->setGridSize(GridColumns, GridRows);
     ui_->table->setDefaultRowHeight(18);
     connect(ui_->saveButton, &QPushButton::clicked, this, &HighScoreWindow::saveClicked);
+    // Made after the layout's controls, so the button is first in the tab order and has the focus
+    // as the window opens; Tab and Shift+Tab go from one to the other.
+    tableLines_ = new ReadingLines(this);
+    tableLines_->move(ui_->table->pos());
+    tableLines_->resize(0, 0);
+    // The flash comes from a control of its own inside the button, which has the focus as the
+    // window opens: a screen reader says where a notification lies, its text or role, when that
+    // is outside the focused control.
+    auto* flashes = new QWidget(ui_->saveButton);
+    flashes->resize(0, 0);
+    announcer_ = new Announcer(*flashes);
 }
 
 void HighScoreWindow::shown()
@@ -106,8 +119,10 @@ void HighScoreWindow::Announce(const News& news)
 
 void HighScoreWindow::describeButton()
 {
-    const QString rows = SpokenTable(ShownRows(*ui_->table));
-    ui_->saveButton->setAccessibleDescription(news_.isEmpty() ? rows : news_ + u' ' + rows);
+    QStringList lines = SpokenTableLines(ShownRows(*ui_->table));
+    if (!news_.isEmpty()) lines.prepend(news_);
+    ui_->saveButton->setAccessibleDescription(lines.join(u' '));
+    tableLines_->setLines(lines);
 }
 
 void HighScoreWindow::ShowModally()
@@ -142,7 +157,10 @@ void HighScoreWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // A window restored by the window system is not a new showing: only ours reload.
-    if (!event->spontaneous()) shown();
+    if (event->spontaneous()) return;
+    shown();
+    // The button's description speaks the news; a braille display shows only its name.
+    if (!news_.isEmpty()) announcer_->flashLater(news_);
 }
 
 void HighScoreWindow::keyPressEvent(QKeyEvent* event)
@@ -153,7 +171,10 @@ void HighScoreWindow::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
         return;
     }
-    if (QPushButton* focused = IsPlainEnter(*event) ? FocusedButton(*this) : nullptr) focused->click();
+    if (!IsPlainEnter(*event)) return;
+    // From the table's lines, Enter presses the button as from the button itself.
+    if (focusWidget() == tableLines_) ui_->saveButton->click();
+    else if (QPushButton* focused = FocusedButton(*this)) focused->click();
 }
 
 }  // namespace tarvolin

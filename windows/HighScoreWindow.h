@@ -18,7 +18,9 @@ class HighScoreWindow;
 
 namespace tarvolin {
 
+class Announcer;
 class DialogProvider;
+class ReadingLines;
 class StringGrid;
 
 class HighScoreWindow : public QDialog, public HighScoreWindowOps {
@@ -56,7 +58,8 @@ protected:
 
 private:
     void createControls();
-    // The grid takes no focus, so the button, which has it, reads the news and the table.
+    // The grid takes no focus, so the button, which has it, reads the news and the table; the
+    // table's lines, next in the tab order, hold them a sentence a line for a braille display.
     void describeButton();
 
     // What the window's handlers work on; this window is its high-score window.
@@ -66,6 +69,9 @@ private:
     std::unique_ptr<Ui::HighScoreWindow> ui_;
     // The news of this showing, spoken before the table.
     QString news_;
+    ReadingLines* tableLines_ = nullptr;
+    // Flashes the news on a braille display as the window appears.
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace tarvolin

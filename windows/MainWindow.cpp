@@ -87,6 +87,13 @@ void MainWindow::createControls()
     SetCaption(Caption::Statistics, PlayerText(GameWordings::Guessed, 0, {"0"}));
     SetCaption(Caption::Score, ScoreText(StartScore));
     announcer_ = new Announcer(*ui_->wordPanel);
+    // The word panel stands after the letters: Shift+Tab from its news goes back to the last
+    // letter that can still be guessed.
+    announcer_->setBacktabTarget([this]() -> QWidget* {
+        const auto letters = letterButtons();
+        const auto last = std::find_if(letters.rbegin(), letters.rend(), [](QPushButton* b) { return b->isEnabled(); });
+        return last == letters.rend() ? nullptr : *last;
+    });
     describeWordPanel();
 }
 
@@ -278,14 +285,14 @@ void MainWindow::Announce(const News& news)
     // A new series is told from Go!, which is enabled then and the button Enter presses anyway,
     // so the focus never stays behind on a letter the reset disabled.
     QPushButton* at = news.id == NewsId::NewSeries ? commandButton(CommandButton::Go) : nullptr;
-    announcer_->announce(SpokenNews(news), at);
+    announcer_->announce(SpokenNews(news), BrailleNews(news, shownWord_), at);
     // A box may still be closing; coming back, the window keeps the focus given here.
     if (!isActiveWindow()) focusBeforeDeactivation_ = focusWidget();
 }
 
 MessageResult MainWindow::ShowMessage(MessageKind kind, MessageButtons buttons, const PlayerText& text)
 {
-    const MessageResult answer = dialogs_.Message(this, kind, buttons, Translated(text));
+    const MessageResult answer = dialogs_.Message(this, kind, buttons, Translated(text), announcer_->takeUnheard());
     announcer_->boxClosed();
     return answer;
 }

@@ -148,9 +148,11 @@ void MessageBox::build(const QString& caption, QStyle::StandardPixmap icon, Mess
     outer->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-MessageResult MessageBox::Ask(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text)
+MessageResult MessageBox::Ask(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text,
+                              const QString& news)
 {
     MessageBox box(parent, kind, buttons, text);
+    if (!news.isEmpty()) box.first_->setAccessibleDescription(news);
     return box.run();
 }
 

@@ -18,8 +18,11 @@ public:
     // A message box: caption and icon by kind, "OK" alone or "&Yes" and "&No".
     MessageBox(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text);
 
-    // Shows the box modally; Enter gives Ok or Yes, Esc Ok or No, the close box Cancel.
-    static MessageResult Ask(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text);
+    // Shows the box modally; Enter gives Ok or Yes, Esc Ok or No, the close box Cancel. `news`,
+    // when not empty, is the first button's description, which a screen reader speaks as the box
+    // opens: told just before the box, it would be dropped with the window the box covers.
+    static MessageResult Ask(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text,
+                             const QString& news = {});
     // The general error report: caption "Tarvolin", stop icon, one "OK".
     static void ReportError(QWidget* parent, const QString& text);
 

@@ -73,9 +73,13 @@ TEST_F(EndOfSeriesTest, GoodSeriesAsksANameShowsTheEntryAndSavesIt)
     });
     PlaySeries();
     EXPECT_EQ(fake.scores.news, (std::vector<News>{{.id = NewsId::HighScoreEntry, .score = 4500, .rank = 1}}));
-    EXPECT_EQ(fake.window.news.back(), (News{.id = NewsId::NewSeries, .score = 1000}))
-        << "the fiftieth guess has no news of its own: the boxes tell the series' end";
-    EXPECT_EQ(fake.window.news.end()[-2].id, NewsId::NewWord);
+    EXPECT_EQ(fake.window.news.back(), (News{.id = NewsId::NewSeries, .score = 1000}));
+    EXPECT_EQ(fake.window.news.end()[-2], (News{.id = NewsId::WordWon, .letter = 'A', .score = 4500,
+                                                 .wordsGuessed = 50, .wordsPlayed = 50}))
+        << "the fiftieth word is told";
+    ASSERT_EQ(fake.window.messages.size(), 1u);
+    EXPECT_EQ(fake.window.messages[0].newsTold, fake.window.news.size() - 1)
+        << "before the box that ends the series, which would leave it untold";
 
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"You went through 50 words! Last word was: A."});
     EXPECT_EQ(fake.window.prompts, std::vector<std::string>{"Tarvolin v1.01|Please enter your name:|"});

@@ -37,6 +37,7 @@ public:
         std::map<Caption, std::string> captions;
         int gauge;
         int stage;
+        std::size_t newsTold;  // how many pieces of news had been told when it opened
     };
 
     void SetCaption(Caption which, const PlayerText& text) override { captions[which] = text.English(); }
@@ -58,7 +59,7 @@ public:
 
     MessageResult ShowMessage(MessageKind kind, MessageButtons buttonSet, const PlayerText& text) override
     {
-        messages.push_back({kind, buttonSet, text.English(), captions, gauge, stage});
+        messages.push_back({kind, buttonSet, text.English(), captions, gauge, stage, news.size()});
         if (answers.empty()) return buttonSet == MessageButtons::Ok ? MessageResult::Ok : MessageResult::Yes;
         const auto answer = answers.front();
         answers.pop_front();

@@ -3,7 +3,9 @@
 // moving the focus without changing what Enter and Tab do.
 #include "tests/windows/StartedGame.h"
 
+#include "windows/Accessibility.h"
 #include "windows/Announcements.h"
+#include "windows/Translation.h"
 
 #include <QAccessible>
 #include <algorithm>
@@ -60,16 +62,46 @@ protected:
     }
 
     // The notification that speaks news while the focus stays where it is: what it last said,
-    // or nothing while it has not appeared.
+    // or nothing while it has not appeared, or another has appeared since.
     QString Notified() const
     {
-        for (QWidget* child : wordPanel()->findChildren<QWidget*>()) {
-            QAccessibleInterface* iface = Interface(child);
-            if (iface && iface->role() == QAccessible::Notification)
-                return child->isVisible() ? iface->text(QAccessible::Name) : QString();
+        const QList<QWidget*> shown = Notifications(wordPanel());
+        return shown.isEmpty() ? QString() : Interface(shown[0])->text(QAccessible::Name);
+    }
+
+    // What a braille display flashes as a notification appears: the text of its one label, which
+    // has no name, so a screen reader brailles the text and speaks nothing of it. A notification
+    // with no name lies in a status bar, where a screen reader does not say "notification".
+    QString Flashed(QWidget* speaker = nullptr) const
+    {
+        const QList<QWidget*> shown = Notifications(speaker ? speaker : wordPanel());
+        if (shown.isEmpty()) return {};
+        QAccessibleInterface* iface = Interface(shown[0]);
+        if (iface->text(QAccessible::Name).isEmpty()) {
+            EXPECT_EQ(iface->parent()->role(), QAccessible::StatusBar);
         }
-        ADD_FAILURE() << "the word panel has no notification";
-        return {};
+        EXPECT_EQ(iface->childCount(), 1);
+        QAccessibleInterface* line = iface->child(0);
+        if (!line) return {};
+        EXPECT_EQ(line->role(), QAccessible::StaticText);
+        EXPECT_TRUE(line->text(QAccessible::Name).isEmpty()) << "a label's name is spoken";
+        QAccessibleTextInterface* text = line->textInterface();
+        return text ? text->text(0, text->characterCount()) : QString();
+    }
+
+    // The notifications of the control that speaks the news that are showing: one at most.
+    QList<QWidget*> Notifications(QWidget* speaker) const
+    {
+        QList<QWidget*> shown;
+        bool any = false;
+        for (QWidget* child : speaker->findChildren<QWidget*>()) {
+            QAccessibleInterface* iface = Interface(child);
+            if (!iface || iface->role() != QAccessible::Notification) continue;
+            any = true;
+            if (child->isVisible()) shown << child;
+        }
+        EXPECT_LE(shown.size(), 1);
+        return any ? shown : QList<QWidget*>();
     }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -187,6 +219,61 @@ TEST_F(ScreenReaderView, NewsThatNoWholeGameShowsIsWordedToo)
     for (const auto& [news, spoken] : cases) EXPECT_EQ(SpokenNews(news).toStdString(), spoken);
 }
 
+TEST_F(ScreenReaderView, EachGuessIsBrailledWithWhatItFoundFirstThenTheWord)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("goButton");
+    const std::vector<std::pair<const char*, QString>> guesses{
+        {"B", "B missed: ___ 1 of 10 misses. Score: 980."},
+        {"C", "C found: C__ 1 of 10 misses. Score: 1000."},
+        {"AT", "T found: CAT You guessed the word! Score: 1090. Words guessed: 1 of 1. Press Enter for the next word."},
+    };
+    for (const auto& [letters, brailled] : guesses) {
+        SCOPED_TRACE(letters);
+        TypeLetters(letters);
+        EXPECT_EQ(Flashed(), brailled);
+        EXPECT_TRUE(Notified().isEmpty()) << "the focus landing on the word panel speaks the news";
+    }
+    int start = -1, end = -1;
+    EXPECT_EQ(Interface(wordPanel())->textInterface()->attributes(0, &start, &end), "language:en;")
+        << "the word panel's text is in the player's language, for the screen reader's voice";
+    KeyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(Flashed(), "___ New word of 3 letters.");
+    EXPECT_EQ(Notified(), "Word: hidden, hidden, hidden. New word of 3 letters.") << "speech keeps its words";
+    TypeLetters(TenMisses);
+    EXPECT_EQ(Flashed().toStdString(), "L missed: CAT 10 of 10 misses: the word is lost. Score: 840. Words guessed: 1 of 2. "
+                         "Press Enter for the next word.");
+}
+
+TEST_F(ScreenReaderView, NewsThatIsBrailledAsSpokenIsStillFlashed)
+{
+    WriteOneWordList();
+    StartProgram();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Notified(), "You are playing with the Animals wordlist.");
+    EXPECT_EQ(Flashed(), QString("You\u00A0are playing with the Animals wordlist."))
+        << "a screen reader leaves out a label whose text the notification's name holds";
+}
+
+TEST_F(ScreenReaderView, AWordOfEighteenLettersFitsTheDisplayWithItsResultInEveryLanguage)
+{
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { LoadTranslations(""); }
+    } englishAfterwards;
+    const std::string shown(18, '*');
+    for (const char* language : {"", "de", "fr", "es", "it", "nl"}) {
+        SCOPED_TRACE(language);
+        LoadTranslations(language);
+        for (const NewsId id : {NewsId::LetterInWord, NewsId::LetterNotInWord}) {
+            const QString cells = BrailleNews(News{.id = id, .letter = 'W', .misses = 10, .score = -1000}, shown).left(32);
+            EXPECT_TRUE(cells.startsWith(u'W')) << cells.toStdString();
+            EXPECT_TRUE(cells.contains(BrailleWord(shown))) << cells.toStdString();
+        }
+    }
+    EXPECT_EQ(BrailleWord("NEW Y*RK"), "NEW Y_RK");
+}
+
 TEST_F(ScreenReaderView, WordsAreSpelledLetterByLetter)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
@@ -294,8 +381,23 @@ TEST_F(ScreenReaderView, EachGuessSendsTheUpdatesOfWhatItChanged)
 
     events.Clear();
     TypeLetters("AT");
-    EXPECT_TRUE(events.Sent(QAccessible::ValueChanged, gauge));
+    EXPECT_FALSE(events.Sent(QAccessible::ValueChanged, gauge)) << "the news tells it; a screen reader would say it too";
+    EXPECT_EQ(Interface(static_cast<QWidget*>(gauge))->text(QAccessible::Value), "100%");
     EXPECT_TRUE(events.Sent(QAccessible::NameChanged, window->findChild<QObject*>("statisticsLabel")));
+}
+
+TEST_F(ScreenReaderView, ThePercentageBarTellsItsChangeOnlyWhileItHasTheFocus)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("goButton");
+    auto* gauge = window->findChild<QWidget*>("guessedGauge");
+    gauge->setFocusPolicy(Qt::StrongFocus);
+    gauge->setFocus(Qt::TabFocusReason);
+    UpdateEvents events;
+    for (const char c : {'C', 'A', 'T'}) window->letterClicked(c);
+    ASSERT_EQ(focused(), gauge);
+    EXPECT_TRUE(events.Sent(QAccessible::ValueChanged, gauge));
 }
 
 TEST_F(ScreenReaderView, TheNewsOfAGuessTakesTheFocusAndEnterStillGuessesNothing)
@@ -334,7 +436,7 @@ TEST_F(ScreenReaderView, TabFromTheNewsGoesWhereItGoesFromNoFocus)
     EXPECT_EQ(focused(), letter('C'));
     focused()->clearFocus();
     KeyClick(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(backFromNews, button("newGameButton"));
+    EXPECT_EQ(backFromNews, letter('Z')) << "back to the letters, which the word panel follows";
     EXPECT_EQ(focused(), button("newGameButton"));
 }
 
@@ -440,6 +542,10 @@ TEST_F(ScreenReaderView, ANewSeriesIsToldFromGoWhichThenHasTheFocus)
         EXPECT_EQ(focused(), button("goButton"));
         EXPECT_TRUE(button("goButton")->isEnabled());
         EXPECT_EQ(Interface(button("goButton"))->text(QAccessible::Description), "A new series begins. Score: 1000.");
+        EXPECT_NE(Flashed(), "A new series begins. Score: 1000.") << "not before the window coming back is shown";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Flashed() == "A new series begins. Score: 1000."; },
+                                    Announcer::FlashAfterFocusMs * 3))
+            << Flashed().toStdString();
         KeyClick(window.get(), Qt::Key_Tab);
         QCoreApplication::processEvents();
         EXPECT_EQ(Interface(button("goButton"))->text(QAccessible::Description), "Click here to begin, shortcut G")
@@ -468,6 +574,91 @@ TEST_F(ScreenReaderView, AnEntryIsToldWithItsPlaceAndTheTableByTheFocusedButton)
     EXPECT_EQ(description, expected);
     EXPECT_FALSE(Interface(highScoreWindow->findChild<QWidget*>("saveButton"))->text(QAccessible::Description).startsWith("Your"))
         << "viewing the table later tells only the table";
+}
+
+TEST_F(ScreenReaderView, TheFiftiethWordIsToldWithTheBoxThatEndsTheSeriesAndOnlyThere)
+{
+    WriteOneWordList();
+    StartProgram();
+    Click("goButton");
+    state.WordsPlayed = 49;
+    state.WordsGuessed = 49;
+    dialogs.modalSteps.push_back([](QDialog& dialog) { dialog.reject(); });
+    // Each key as a player presses it, with the program waiting for input in between.
+    for (const char* guess : {"C", "A", "T"}) {
+        QCoreApplication::processEvents();
+        TypeLetters(guess);
+    }
+    ASSERT_GE(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.toStdString(), "You went through 50 words! Last word was: CAT.");
+    EXPECT_EQ(dialogs.messages[0].news.toStdString(),
+              "T is in the word. You guessed the word! Score: 1110. Words guessed: 50 of 50. Press Enter for the next word.")
+        << "told just before the box, it would be dropped with the window the box covers";
+    for (std::size_t later = 1; later < dialogs.messages.size(); ++later)
+        EXPECT_TRUE(dialogs.messages[later].news.isEmpty()) << "told once";
+
+    // News heard before the program waited for input is not given to a later box.
+    dialogs.messages.clear();
+    Click("goButton");
+    TypeLetters("C");
+    QCoreApplication::processEvents();
+    Click("newGameButton");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].news.isEmpty());
+}
+
+TEST_F(ScreenReaderView, TheHighScoreWindowBraillesTheNewsThenTheTableALineAtATime)
+{
+    WriteOneWordList("A");
+    StartProgram();
+    Click("goButton");
+    state.WordsPlayed = 49;
+    state.WordsGuessed = 49;
+    dialogs.names.push_back("Player");
+    const QString news = "Your score of 1070 is number 1 in the high scores.";
+    std::vector<QString> lines;
+    QString flashed;
+    bool openAfterEnter = true;
+    dialogs.modalSteps.push_back([&](QDialog& dialog) {
+        QWidget* save = dialog.findChild<QWidget*>("saveButton");
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_EQ(dialog.focusWidget(), save) << "Enter saves as the window opens";
+        KeyClick(save, Qt::Key_Tab);
+        QWidget* reading = dialog.focusWidget();
+        QAccessibleInterface* iface = Interface(reading);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Paragraph);
+        EXPECT_TRUE(iface->state().multiLine);
+        EXPECT_TRUE(iface->text(QAccessible::Name).isEmpty()) << "braille would show it before each line";
+        EXPECT_TRUE(iface->text(QAccessible::Description).isEmpty()) << "braille would show it before each line";
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        const auto caretLine = [&] {
+            int start = 0, end = 0;
+            return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
+        };
+        lines.push_back(caretLine());
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Down, Qt::Key_Up}) {
+            KeyClick(reading, key);
+            lines.push_back(caretLine());
+        }
+        const bool shown = QTest::qWaitFor([&] { return !(flashed = Flashed(&dialog)).isEmpty(); },
+                                           Announcer::FlashAfterFocusMs * 3);
+        EXPECT_TRUE(Notifications(reading).isEmpty()) << "a screen reader would read the lines as the flash appears";
+        EXPECT_EQ(Notifications(save).size(), 1) << "inside the control focused as the window opens";
+        EXPECT_TRUE(shown) << "the news is flashed as the window opens";
+        KeyClick(reading, Qt::Key_Return);
+        openAfterEnter = dialog.isVisible();
+        if (openAfterEnter) dialog.reject();
+    });
+    TypeLetters("A");
+    EXPECT_EQ(lines, (std::vector<QString>{news, "Each row gives the place, the name, the score and the words guessed of 50.",
+                                           "1. Player, 1070, 50.", "2. Nobody, 1000, 0.", "10. Nobody, 1000, 0.",
+                                           "10. Nobody, 1000, 0.", "9. Nobody, 1000, 0."}));
+    EXPECT_EQ(flashed, news) << "the button, which has the focus, brailles only its name";
+    EXPECT_FALSE(openAfterEnter) << "Enter on the table's lines presses Save and Close";
+    EXPECT_NE(folder.Read("Animals.hsc").find("Player"), std::string::npos);
 }
 
 }  // namespace

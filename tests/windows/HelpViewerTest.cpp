@@ -271,6 +271,43 @@ TEST_F(HelpViewerTest, TheNamedReadOnlyTextHasTheFocusAndTheArrowsMoveACaretOnFr
     EXPECT_EQ(spoken->textInterface()->cursorPosition(), text->textCursor().position());
 }
 
+TEST_F(HelpViewerTest, TheTextReadsAsADocumentALaidOutLineAtATimeInThePlayersLanguage)
+{
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { LoadTranslations(""); }
+    } englishAfterwards;
+    testing::ScriptedDialogs dialogs;
+    std::string paragraph;
+    for (int i = 0; i < 80; ++i) paragraph += "word" + std::to_string(i) + " ";
+    folder_.Write(kHelpName.toStdString(), "<html><body><p>" + paragraph + "</p><p>After</p></body></html>");
+    Show(dialogs, kHelpName);
+    ASSERT_NE(viewer_.data(), nullptr);
+    QTextBrowser* browser = viewer_.data()->browser();
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(browser);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::Document) << "not a label, whose lines a screen reader does not read";
+    QAccessibleTextInterface* text = spoken->textInterface();
+    ASSERT_NE(text, nullptr);
+    int start = -1, end = -1;
+    const QString first = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_TRUE(first.startsWith("word0 word1 ")) << first.toStdString();
+    EXPECT_LT(first.size(), paragraph.size()) << "the paragraph is laid out in several lines";
+    int nextStart = -1, nextEnd = -1;
+    const QString next = text->textAfterOffset(0, QAccessible::LineBoundary, &nextStart, &nextEnd);
+    EXPECT_GE(nextStart, end);
+    EXPECT_TRUE(next.startsWith("word")) << next.toStdString();
+    QTest::keyClick(browser, Qt::Key_Down);
+    EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end), next);
+    EXPECT_EQ(text->textAtOffset(text->characterCount(), QAccessible::LineBoundary, &start, &end), "After");
+
+    for (const auto& [language, attribute] : {std::pair{"", "language:en;"}, std::pair{"de", "language:de;"}}) {
+        LoadTranslations(language);
+        EXPECT_EQ(text->attributes(0, &start, &end), attribute) << "a screen reader speaks it in the player's voice";
+        EXPECT_EQ(end, text->characterCount());
+    }
+}
+
 TEST_F(HelpViewerTest, LinksJumpInsideTheFileAndOutsideLinksOpenNothing)
 {
     testing::ScriptedDialogs dialogs;

@@ -45,6 +45,18 @@ MessageResult AskAndAnswer(MessageButtons buttons, std::function<void(QWidget*)>
     return MessageBox::Ask(nullptr, MessageKind::Confirm, buttons, QStringLiteral("Are you sure?"));
 }
 
+TEST(MessageBox, TheNewsToldJustBeforeTheBoxIsTheFirstButtonsDescription)
+{
+    QString okDescription;
+    WhenModalOpens([&](QWidget* box) {
+        okDescription = ButtonNamed(box, "OK")->accessibleDescription();
+        KeyClick(box, Qt::Key_Return);
+    });
+    MessageBox::Ask(nullptr, MessageKind::Information, MessageButtons::Ok, QStringLiteral("Done."),
+                    QStringLiteral("A is in the word."));
+    EXPECT_EQ(okDescription, "A is in the word.");
+}
+
 TEST(MessageBox, CaptionIconAndButtonsFollowTheKind)
 {
     const struct {

@@ -28,6 +28,7 @@ public:
         MessageKind kind;
         MessageButtons buttons;
         QString text;
+        QString news;  // what the first button speaks as the box opens
     };
     struct NamePromptCall {
         QString caption;
@@ -40,9 +41,10 @@ public:
     ScriptedDialogs(const ScriptedDialogs&) = delete;
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
-    MessageResult Message(QWidget*, MessageKind kind, MessageButtons buttons, const QString& text) override
+    MessageResult Message(QWidget*, MessageKind kind, MessageButtons buttons, const QString& text,
+                          const QString& news) override
     {
-        messages.push_back({kind, buttons, text});
+        messages.push_back({kind, buttons, text, news});
         if (onMessage) onMessage(messages.back());
         if (answers.empty()) return buttons == MessageButtons::YesNo ? MessageResult::Yes : MessageResult::Ok;
         const MessageResult answer = answers.front();
@@ -109,9 +111,10 @@ public:
 // The dialogs of the test program's application object: the running test's scripted ones, else the real ones.
 class ApplicationDialogs final : public DialogProvider {
 public:
-    MessageResult Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text) override
+    MessageResult Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text,
+                          const QString& news) override
     {
-        return current().Message(parent, kind, buttons, text);
+        return current().Message(parent, kind, buttons, text, news);
     }
     void ErrorReport(QWidget* parent, const QString& text) override { current().ErrorReport(parent, text); }
     QString NamePrompt(QWidget* parent, const QString& caption, const QString& prompt,

@@ -82,10 +82,11 @@ TEST_F(SeriesWindow, EveryNewSeriesShowsAnEmptyGaugeAndSaysSoAtOnce)
 // Real message boxes, answered by the test with a key or the close box; the other dialogs scripted.
 class RealMessageBoxes : public testing::ScriptedDialogs {
 public:
-    MessageResult Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text) override
+    MessageResult Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text,
+                          const QString& news) override
     {
-        messages.push_back({kind, buttons, text});
-        return SystemDialogs().Message(parent, kind, buttons, text);
+        messages.push_back({kind, buttons, text, news});
+        return SystemDialogs().Message(parent, kind, buttons, text, news);
     }
 };
 
