@@ -27,6 +27,16 @@ struct Expected {
 
 class ScreenReaderView : public StartedGame {
 protected:
+    // The program started with a one-word list and Go! pressed, its series at the last word.
+    void StartAtTheLastWordOfASeries(const std::string& word = "CAT")
+    {
+        WriteOneWordList(word);
+        StartProgram();
+        Click("goButton");
+        state.WordsPlayed = 49;
+        state.WordsGuessed = 49;
+    }
+
     QAccessibleInterface* Interface(QWidget* widget) const { return QAccessible::queryAccessibleInterface(widget); }
 
     QWidget* Control(QWidget& window, const char* name) const
@@ -556,11 +566,7 @@ TEST_F(ScreenReaderView, ANewSeriesIsToldFromGoWhichThenHasTheFocus)
 
 TEST_F(ScreenReaderView, AnEntryIsToldWithItsPlaceAndTheTableByTheFocusedButton)
 {
-    WriteOneWordList("A");
-    StartProgram();
-    Click("goButton");
-    state.WordsPlayed = 49;
-    state.WordsGuessed = 49;
+    StartAtTheLastWordOfASeries("A");
     dialogs.names.push_back("Player");
     QString description;
     dialogs.modalSteps.push_back([&](QDialog& dialog) {
@@ -578,11 +584,7 @@ TEST_F(ScreenReaderView, AnEntryIsToldWithItsPlaceAndTheTableByTheFocusedButton)
 
 TEST_F(ScreenReaderView, TheFiftiethWordIsToldWithTheBoxThatEndsTheSeriesAndOnlyThere)
 {
-    WriteOneWordList();
-    StartProgram();
-    Click("goButton");
-    state.WordsPlayed = 49;
-    state.WordsGuessed = 49;
+    StartAtTheLastWordOfASeries();
     dialogs.modalSteps.push_back([](QDialog& dialog) { dialog.reject(); });
     // Each key as a player presses it, with the program waiting for input in between.
     for (const char* guess : {"C", "A", "T"}) {
@@ -609,11 +611,7 @@ TEST_F(ScreenReaderView, TheFiftiethWordIsToldWithTheBoxThatEndsTheSeriesAndOnly
 
 TEST_F(ScreenReaderView, TheHighScoreWindowBraillesTheNewsThenTheTableALineAtATime)
 {
-    WriteOneWordList("A");
-    StartProgram();
-    Click("goButton");
-    state.WordsPlayed = 49;
-    state.WordsGuessed = 49;
+    StartAtTheLastWordOfASeries("A");
     dialogs.names.push_back("Player");
     const QString news = "Your score of 1070 is number 1 in the high scores.";
     std::vector<QString> lines;

@@ -94,6 +94,18 @@ void AskEverything(QWidget* window)
     }
 }
 
+// The box the file dialog is about to open (a file or folder that is not there): its texts
+// asked for, then closed.
+void AnswerTheBoxAboutToOpen()
+{
+    QTimer::singleShot(50, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !qobject_cast<QDialog*>(box) || qobject_cast<QFileDialog*>(box)) return;
+        AskEverything(box);
+        static_cast<QDialog*>(box)->reject();
+    });
+}
+
 void ShowTheFileDialog(const TempFolder& folder)
 {
     folder.Write("animals.hwl", "Animals\r\nHWL\r\n1\r\nCAT\r\n");
@@ -132,23 +144,11 @@ void ShowTheFileDialog(const TempFolder& folder)
         // A name that is no file, and a folder that is none.
         for (const char* typed : {"missing.hwl", "nofolder/missing.hwl", "lists"}) {
             name->setText(QString::fromLatin1(typed));
-            QTimer::singleShot(50, [] {
-                if (QWidget* box = QApplication::activeModalWidget(); box && qobject_cast<QDialog*>(box) &&
-                                                                       !qobject_cast<QFileDialog*>(box)) {
-                    AskEverything(box);
-                    static_cast<QDialog*>(box)->reject();
-                }
-            });
+            AnswerTheBoxAboutToOpen();
             buttons->button(QDialogButtonBox::Open)->click();
             QTest::qWait(150);
             name->setText(QString::fromLatin1(typed));
-            QTimer::singleShot(50, [] {
-                if (QWidget* box = QApplication::activeModalWidget(); box && qobject_cast<QDialog*>(box) &&
-                                                                       !qobject_cast<QFileDialog*>(box)) {
-                    AskEverything(box);
-                    static_cast<QDialog*>(box)->reject();
-                }
-            });
+            AnswerTheBoxAboutToOpen();
             name->setFocus();
             QTest::keyClick(name, Qt::Key_Return);
             QTest::qWait(150);
