@@ -40,7 +40,11 @@ private:
 // where opening the file for writing would fail: a read-only file stays untouched
 // ("File access denied"), a missing folder gives "Invalid filename", anything but a
 // regular file is refused, and a symbolic link is replaced at its target.
-// A save that fails leaves the old bytes whole; see TextFile.cpp for how.
+// A save that fails leaves the old bytes whole: the lines go into a temporary file made
+// exclusively beside the target (files/TemporaryFile.h), given the old file's mode, owner and
+// group, synced and renamed over the target, and the folder is synced through the lock's
+// descriptor. Only where no file can be made beside the target is a writable file rewritten
+// in place, which survives a failed write but not a crash.
 //
 // Another program in the same folder is kept out by the folder lock (files/FolderLock.h),
 // taken here only around the moment the new file gets its name: a write may take long (the

@@ -48,8 +48,8 @@ bool SampleListIsFor(const std::string& name, const std::string& language);
 // `folder` unless a file of that name is there already: a player's own list, or one they
 // changed, is never replaced. Only regular files (or links to them) of no more than
 // LargestSampleList bytes are copied, and a FIFO is never waited on; anything else is a
-// problem reported. A missing samples folder copies nothing. A list gets its
-// name only once it is copied whole, so a full disk or a killed launcher never leaves
+// problem reported. A missing samples folder copies nothing. A list gets its name (by a
+// link, a rename that never replaces, or a new O_EXCL file) only once it is copied whole, so a full disk or a killed launcher never leaves
 // half a list under it; what a killed launcher left in `folder` is removed first.
 SampleListCopy CopyMissingSampleLists(const std::string& samples, const std::string& folder,
                                       const std::string& language = {});
