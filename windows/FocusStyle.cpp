@@ -84,9 +84,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* widget = qobject_cast<QWidget*>(watched);
+        // Every event of the program passes here: the type is looked at before the object.
+        const QEvent::Type type = event->type();
+        const bool watchedType = type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::Show ||
+                                 type == QEvent::FocusIn || type == QEvent::FocusOut;
+        auto* widget = watchedType ? qobject_cast<QWidget*>(watched) : nullptr;
         if (!widget) return false;
-        switch (event->type()) {
+        switch (type) {
         case QEvent::KeyPress: MarkKeyboardUse(*widget->window(), true); break;
         case QEvent::MouseButtonPress: MarkKeyboardUse(*widget->window(), false); break;
         case QEvent::Show:
