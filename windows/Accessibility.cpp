@@ -76,6 +76,15 @@ QString TextLanguage()
     return language.isEmpty() ? QStringLiteral("en") : QString(language).replace(u'_', u'-');
 }
 
+// The text attributes of a whole text of `length` characters in the player's language, for a
+// screen reader that changes its voice by the language.
+QString WholeTextInPlayersLanguage(int length, int* startOffset, int* endOffset)
+{
+    *startOffset = 0;
+    *endOffset = length;
+    return QStringLiteral("language:%1;").arg(TextLanguage());
+}
+
 // A text that can be read but not changed, with nothing selected, laid out as lines of its own
 // ("\n" between them): what a screen reader reads and brailles of the game's own controls. The
 // caret stands at the start of the line the control says; it is brailled, and read on focus.
@@ -108,9 +117,7 @@ public:
     // The whole text is in the player's language, for a screen reader that changes its voice.
     QString attributes(int, int* startOffset, int* endOffset) const override
     {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QStringLiteral("language:%1;").arg(TextLanguage());
+        return WholeTextInPlayersLanguage(characterCount(), startOffset, endOffset);
     }
 
     using QAccessibleWidget::text;
@@ -275,12 +282,9 @@ public:
         setCursorPosition(startIndex);
         browser()->ensureCursorVisible();
     }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    QString attributes(int, int* startOffset, int* endOffset) const override
     {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        Q_UNUSED(offset);
-        return QStringLiteral("language:%1;").arg(TextLanguage());
+        return WholeTextInPlayersLanguage(characterCount(), startOffset, endOffset);
     }
 
 private:
