@@ -54,11 +54,19 @@ public:
     NoticeLine* line;
 };
 
+// A window of its own around the notice that only flashes: before a notification that appears
+// in a dialog, a screen reader says the dialog's name and role once more, unless a window lies
+// nearer to the notification than the dialog.
+class NoticeWindow : public Unseen {
+public:
+    using Unseen::Unseen;
+};
+
 // Holds the notice that only flashes its line, with no name: a screen reader says "notification"
 // for a notification that appears, unless it lies in a status bar.
 class NoticeBar : public Unseen {
 public:
-    explicit NoticeBar(QWidget* parent) : Unseen(parent), notice(new Notice(this)) {}
+    explicit NoticeBar(QWidget* parent) : Unseen(parent), notice(new Notice(new NoticeWindow(this))) {}
     Notice* notice;
 };
 
@@ -519,10 +527,17 @@ QAccessibleInterface* GameControlFactory(const QString& className, QObject* obje
     if (auto* grid = qobject_cast<StringGrid*>(widget)) return new AccessibleGrid(grid);
     if (auto* notice = dynamic_cast<Notice*>(widget)) return new AccessibleNotice(notice);
     if (auto* bar = dynamic_cast<NoticeBar*>(widget)) return new QAccessibleWidget(bar, QAccessible::StatusBar);
+    if (auto* holder = dynamic_cast<NoticeWindow*>(widget)) return new QAccessibleWidget(holder, QAccessible::Window);
     if (auto* line = dynamic_cast<NoticeLine*>(widget)) return new AccessibleNoticeLine(line);
     if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
+}
+
+// News told one after another is read as one.
+void AppendSentences(QString& told, const QString& more)
+{
+    told = told.isEmpty() ? more : more.isEmpty() ? told : Sentences({told, more});
 }
 
 // What a screen reader reads for a control: its text where it has one, else its name.
@@ -610,8 +625,10 @@ void Announcer::speakWaiting()
 void Announcer::announce(const QString& news, const QString& brailled, QWidget* at)
 {
     // Heard once the program waits for input, unless a box comes first.
-    if (unheard_.isEmpty()) QMetaObject::invokeMethod(this, [this] { unheard_.clear(); }, Qt::QueuedConnection);
-    unheard_ += (unheard_.isEmpty() ? QString() : QStringLiteral(" ")) + news;
+    if (unheard_.spoken.isEmpty())
+        QMetaObject::invokeMethod(this, [this] { unheard_ = ToldNews(); }, Qt::QueuedConnection);
+    AppendSentences(unheard_.spoken, news);
+    AppendSentences(unheard_.brailled, brailled);
     QWidget* window = speaker_.window();
     if (at) return lend(*at, news, brailled);
     if (boxClosing_) {
@@ -625,8 +642,8 @@ void Announcer::announce(const QString& news, const QString& brailled, QWidget* 
         return;
     }
     if (!windowActive()) {
-        waiting_ += (waiting_.isEmpty() ? QString() : QStringLiteral(" ")) + news;
-        brailleWaiting_ += (brailleWaiting_.isEmpty() ? QString() : QStringLiteral(" ")) + brailled;
+        AppendSentences(waiting_, news);
+        AppendSentences(brailleWaiting_, brailled);
         return;
     }
     speak(news, brailled);
@@ -726,6 +743,13 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+Announcer& FlashesInside(QWidget& focused)
+{
+    auto* flashes = new QWidget(&focused);
+    flashes->resize(0, 0);
+    return *new Announcer(*flashes);
 }
 
 }  // namespace tarvolin

@@ -16,6 +16,13 @@ namespace tarvolin {
 
 class Notice;
 
+// News a screen reader was told just before a box opened, spoken and brailled: a box opening at
+// once drops both, so the box gives them again.
+struct ToldNews {
+    QString spoken;
+    QString brailled;
+};
+
 // Gives Panel, Gauge, StatusBox and StringGrid their roles, names, values and table cells,
 // and plain top-level windows the frame role. Call once, before the first window is created.
 void InstallAccessibleInterfaces();
@@ -60,8 +67,8 @@ public:
     // Flashes `brailled` once the screen reader has shown the control the focus just moved to.
     void flashLater(const QString& brailled);
     // The news told since the program last waited for input, which a box opening now would keep
-    // from being heard; it is not given again.
-    QString takeUnheard() { return std::exchange(unheard_, QString()); }
+    // from being heard or brailled; it is not given again.
+    ToldNews takeUnheard() { return std::exchange(unheard_, ToldNews()); }
     // A box over the window has just closed: news told before the program next waits for input
     // is spoken by the focused control's description as the window comes back.
     void boxClosed();
@@ -84,12 +91,17 @@ private:
     QPointer<QWidget> lent_;
     QString lentDescription_;
     QString waiting_;
-    QString unheard_;
+    ToldNews unheard_;
     QString brailleWaiting_;
     QTimer flashTimer_;
     QString flashWaiting_;
     bool boxClosing_ = false;
     std::function<QWidget*()> backtabTarget_;
 };
+
+// An announcer that only flashes, from a control of its own inside `focused`, the control that
+// has the focus as its window opens: a screen reader says where a notification lies, its text or
+// role, when that is outside the focused control.
+Announcer& FlashesInside(QWidget& focused);
 
 }  // namespace tarvolin

@@ -15,13 +15,6 @@ QString Letter(char letter)
     return ToDisplay(std::string(1, letter));
 }
 
-// Whole sentences, each translated on its own, spoken one after the other: every language of
-// the game puts one space between two sentences.
-QString Sentences(const QStringList& sentences)
-{
-    return sentences.join(u' ');
-}
-
 // The score panel's text, read as a sentence.
 QString ScoreSentence(std::int32_t score)
 {
@@ -83,6 +76,11 @@ QString WordOutcome(const News& news)
 }
 
 }  // namespace
+
+QString Sentences(const QStringList& sentences)
+{
+    return sentences.join(u' ');
+}
 
 QString SpelledWord(const std::string& shown)
 {

@@ -12,6 +12,10 @@
 
 namespace tarvolin {
 
+// Whole sentences, each translated on its own, spoken one after the other: every language of
+// the game puts one space between two sentences.
+QString Sentences(const QStringList& sentences);
+
 // The shown word letter by letter, a "*" spoken as "hidden": "C, hidden, hidden"; "none" when empty.
 QString SpelledWord(const std::string& shown);
 

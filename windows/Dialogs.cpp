@@ -95,7 +95,7 @@ void SelectFilesOnFocus(QFileDialog& dialog)
 }  // namespace
 
 MessageResult SystemDialogs::Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text,
-                                     const QString& news)
+                                     const ToldNews& news)
 {
     return MessageBox::Ask(parent, kind, buttons, text, news);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/MainWindowOps.h"
+#include "windows/Accessibility.h"
 
 #include <QString>
 #include <functional>
@@ -24,11 +25,10 @@ public:
     virtual ~DialogProvider() = default;
 
     // The message box: caption and icon by kind, "OK" or "&Yes"/"&No"; Enter presses OK or
-    // Yes, Esc presses OK or No, the close box gives Cancel. `news`, when not empty, is what the
-    // action that led to the box told a screen reader just before it, which the box's first
-    // button then speaks.
+    // Yes, Esc presses OK or No, the close box gives Cancel. `news` is what the action that led
+    // to the box told a screen reader just before it, which the box then tells again.
     virtual MessageResult Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text,
-                                  const QString& news) = 0;
+                                  const ToldNews& news) = 0;
     // The general error report: caption "Tarvolin", stop icon, one OK button, the text as given.
     virtual void ErrorReport(QWidget* parent, const QString& text) = 0;
     // The name prompt: OK returns the typed text, Cancel or closing returns the default.
@@ -44,7 +44,7 @@ public:
 class SystemDialogs final : public DialogProvider {
 public:
     MessageResult Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text,
-                          const QString& news) override;
+                          const ToldNews& news) override;
     void ErrorReport(QWidget* parent, const QString& text) override;
     QString NamePrompt(QWidget* parent, const QString& caption, const QString& prompt,
                        const QString& defaultText) override;

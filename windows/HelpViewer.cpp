@@ -154,7 +154,7 @@ void ShowHelpTopic(QWidget* parent, DialogProvider& dialogs, QPointer<HelpViewer
     if (path.isEmpty()) {
         dialogs.Message(parent, MessageKind::Error, MessageButtons::Ok,
                         //: box: Error, OK; %1 the help file's name
-                        TranslationGroup::tr("Cannot find the help file %1.").arg(helpFile), QString());
+                        TranslationGroup::tr("Cannot find the help file %1.").arg(helpFile), ToldNews());
         return;
     }
     // Read before any window exists, so an unreadable file never leaves an empty viewer.
@@ -164,7 +164,7 @@ void ShowHelpTopic(QWidget* parent, DialogProvider& dialogs, QPointer<HelpViewer
         file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? ReadHelpFile(file) : HelpFileText{{}, HelpFileProblem::Unreadable};
     file.close();
     if (help.problem != HelpFileProblem::None) {
-        dialogs.Message(parent, MessageKind::Error, MessageButtons::Ok, HelpFileProblemText(help.problem, path), QString());
+        dialogs.Message(parent, MessageKind::Error, MessageButtons::Ok, HelpFileProblemText(help.problem, path), ToldNews());
         return;
     }
     const QString html = QString::fromUtf8(help.html);

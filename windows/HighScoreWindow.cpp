@@ -64,12 +64,7 @@ void HighScoreWindow::createControls()
     tableLines_ = new ReadingLines(this);
     tableLines_->move(ui_->table->pos());
     tableLines_->resize(0, 0);
-    // The flash comes from a control of its own inside the button, which has the focus as the
-    // window opens: a screen reader says where a notification lies, its text or role, when that
-    // is outside the focused control.
-    auto* flashes = new QWidget(ui_->saveButton);
-    flashes->resize(0, 0);
-    announcer_ = new Announcer(*flashes);
+    announcer_ = &FlashesInside(*ui_->saveButton);
 }
 
 void HighScoreWindow::shown()
@@ -121,7 +116,7 @@ void HighScoreWindow::describeButton()
 {
     QStringList lines = SpokenTableLines(ShownRows(*ui_->table));
     if (!news_.isEmpty()) lines.prepend(news_);
-    ui_->saveButton->setAccessibleDescription(lines.join(u' '));
+    ui_->saveButton->setAccessibleDescription(Sentences(lines));
     tableLines_->setLines(lines);
 }
 

@@ -149,10 +149,11 @@ void MessageBox::build(const QString& caption, QStyle::StandardPixmap icon, Mess
 }
 
 MessageResult MessageBox::Ask(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text,
-                              const QString& news)
+                              const ToldNews& news)
 {
     MessageBox box(parent, kind, buttons, text);
-    if (!news.isEmpty()) box.first_->setAccessibleDescription(news);
+    if (!news.spoken.isEmpty()) box.first_->setAccessibleDescription(news.spoken);
+    if (!news.brailled.isEmpty()) FlashesInside(*box.first_).flashLater(news.brailled);
     return box.run();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/MainWindowOps.h"
+#include "windows/Accessibility.h"
 
 #include <QDialog>
 #include <QString>
@@ -19,10 +20,11 @@ public:
     MessageBox(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text);
 
     // Shows the box modally; Enter gives Ok or Yes, Esc Ok or No, the close box Cancel. `news`,
-    // when not empty, is the first button's description, which a screen reader speaks as the box
-    // opens: told just before the box, it would be dropped with the window the box covers.
+    // told just before the box, would be dropped with the window the box covers: its spoken form
+    // is the first button's description, which a screen reader speaks as the box opens, and its
+    // braille line is flashed once the screen reader has shown the box.
     static MessageResult Ask(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text,
-                             const QString& news = {});
+                             const ToldNews& news = {});
     // The general error report: caption "Tarvolin", stop icon, one "OK".
     static void ReportError(QWidget* parent, const QString& text);
 

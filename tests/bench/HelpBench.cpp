@@ -28,7 +28,7 @@ struct Figures {
 class CountingDialogs final : public DialogProvider {
 public:
     int messages = 0;
-    MessageResult Message(QWidget*, MessageKind, MessageButtons, const QString&, const QString&) override
+    MessageResult Message(QWidget*, MessageKind, MessageButtons, const QString&, const ToldNews&) override
     {
         ++messages;
         return MessageResult::Ok;

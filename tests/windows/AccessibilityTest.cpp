@@ -1,6 +1,7 @@
 // The windows as a screen reader meets them, through Qt's own accessibility interfaces: roles,
 // names and values of the controls, the update events of a guess, and the news spoken by
 // moving the focus without changing what Enter and Tab do.
+#include "tests/windows/Notifications.h"
 #include "tests/windows/StartedGame.h"
 
 #include "windows/Accessibility.h"
@@ -79,40 +80,10 @@ protected:
         return shown.isEmpty() ? QString() : Interface(shown[0])->text(QAccessible::Name);
     }
 
-    // What a braille display flashes as a notification appears: the text of its one label, which
-    // has no name, so a screen reader brailles the text and speaks nothing of it. A notification
-    // with no name lies in a status bar, where a screen reader does not say "notification".
-    QString Flashed(QWidget* speaker = nullptr) const
-    {
-        const QList<QWidget*> shown = Notifications(speaker ? speaker : wordPanel());
-        if (shown.isEmpty()) return {};
-        QAccessibleInterface* iface = Interface(shown[0]);
-        if (iface->text(QAccessible::Name).isEmpty()) {
-            EXPECT_EQ(iface->parent()->role(), QAccessible::StatusBar);
-        }
-        EXPECT_EQ(iface->childCount(), 1);
-        QAccessibleInterface* line = iface->child(0);
-        if (!line) return {};
-        EXPECT_EQ(line->role(), QAccessible::StaticText);
-        EXPECT_TRUE(line->text(QAccessible::Name).isEmpty()) << "a label's name is spoken";
-        QAccessibleTextInterface* text = line->textInterface();
-        return text ? text->text(0, text->characterCount()) : QString();
-    }
-
-    // The notifications of the control that speaks the news that are showing: one at most.
-    QList<QWidget*> Notifications(QWidget* speaker) const
-    {
-        QList<QWidget*> shown;
-        bool any = false;
-        for (QWidget* child : speaker->findChildren<QWidget*>()) {
-            QAccessibleInterface* iface = Interface(child);
-            if (!iface || iface->role() != QAccessible::Notification) continue;
-            any = true;
-            if (child->isVisible()) shown << child;
-        }
-        EXPECT_LE(shown.size(), 1);
-        return any ? shown : QList<QWidget*>();
-    }
+    // What a braille display flashes as a notification inside `speaker` (the word panel when not
+    // given) appears.
+    QString Flashed(QWidget* speaker = nullptr) const { return testing::Flashed(speaker ? *speaker : *wordPanel()); }
+    QList<QWidget*> Notifications(QWidget* speaker) const { return testing::Notifications(*speaker); }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
     QWidget* wordPanel() const { return window->findChild<QWidget*>("wordPanel"); }
@@ -593,11 +564,12 @@ TEST_F(ScreenReaderView, TheFiftiethWordIsToldWithTheBoxThatEndsTheSeriesAndOnly
     }
     ASSERT_GE(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text.toStdString(), "You went through 50 words! Last word was: CAT.");
-    EXPECT_EQ(dialogs.messages[0].news.toStdString(),
-              "T is in the word. You guessed the word! Score: 1110. Words guessed: 50 of 50. Press Enter for the next word.")
+    const char* const standing = "Score: 1110. Words guessed: 50 of 50. Press Enter for the next word.";
+    EXPECT_EQ(dialogs.messages[0].news.spoken.toStdString(), std::string("T is in the word. You guessed the word! ") + standing)
         << "told just before the box, it would be dropped with the window the box covers";
+    EXPECT_EQ(dialogs.messages[0].news.brailled.toStdString(), std::string("T found: CAT You guessed the word! ") + standing);
     for (std::size_t later = 1; later < dialogs.messages.size(); ++later)
-        EXPECT_TRUE(dialogs.messages[later].news.isEmpty()) << "told once";
+        EXPECT_TRUE(dialogs.messages[later].news.spoken.isEmpty()) << "told once";
 
     // News heard before the program waited for input is not given to a later box.
     dialogs.messages.clear();
@@ -606,7 +578,8 @@ TEST_F(ScreenReaderView, TheFiftiethWordIsToldWithTheBoxThatEndsTheSeriesAndOnly
     QCoreApplication::processEvents();
     Click("newGameButton");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].news.isEmpty());
+    EXPECT_TRUE(dialogs.messages[0].news.spoken.isEmpty());
+    EXPECT_TRUE(dialogs.messages[0].news.brailled.isEmpty());
 }
 
 TEST_F(ScreenReaderView, TheHighScoreWindowBraillesTheNewsThenTheTableALineAtATime)

@@ -7,16 +7,19 @@
 #include "game/Wordings.h"
 
 #include "tests/windows/ModalDriver.h"
+#include "tests/windows/Notifications.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace tarvolin {
 namespace {
 
+using testing::Flashed;
 using testing::KeyClick;
 using testing::KeyTarget;
 using testing::MouseClick;
@@ -45,16 +48,24 @@ MessageResult AskAndAnswer(MessageButtons buttons, std::function<void(QWidget*)>
     return MessageBox::Ask(nullptr, MessageKind::Confirm, buttons, QStringLiteral("Are you sure?"));
 }
 
-TEST(MessageBox, TheNewsToldJustBeforeTheBoxIsTheFirstButtonsDescription)
+TEST(MessageBox, TheNewsToldJustBeforeTheBoxIsSpokenByTheFirstButtonAndFlashedOnceTheBoxIsShown)
 {
     QString okDescription;
+    QString flashedAtOnce;
+    QString flashed;
     WhenModalOpens([&](QWidget* box) {
-        okDescription = ButtonNamed(box, "OK")->accessibleDescription();
+        QPushButton* ok = ButtonNamed(box, "OK");
+        okDescription = ok->accessibleDescription();
+        flashedAtOnce = Flashed(*ok);
+        const bool shown = QTest::qWaitFor([&] { return !(flashed = Flashed(*ok)).isEmpty(); }, Announcer::FlashAfterFocusMs * 3);
+        EXPECT_TRUE(shown);
         KeyClick(box, Qt::Key_Return);
     });
     MessageBox::Ask(nullptr, MessageKind::Information, MessageButtons::Ok, QStringLiteral("Done."),
-                    QStringLiteral("A is in the word."));
+                    {QStringLiteral("A is in the word."), QStringLiteral("A found: A_")});
     EXPECT_EQ(okDescription, "A is in the word.");
+    EXPECT_TRUE(flashedAtOnce.isEmpty()) << "the screen reader's showing of the box would replace it";
+    EXPECT_EQ(flashed, "A found: A_");
 }
 
 TEST(MessageBox, CaptionIconAndButtonsFollowTheKind)

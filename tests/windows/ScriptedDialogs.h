@@ -28,7 +28,7 @@ public:
         MessageKind kind;
         MessageButtons buttons;
         QString text;
-        QString news;  // what the first button speaks as the box opens
+        ToldNews news;  // what the box tells again as it opens
     };
     struct NamePromptCall {
         QString caption;
@@ -42,7 +42,7 @@ public:
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
     MessageResult Message(QWidget*, MessageKind kind, MessageButtons buttons, const QString& text,
-                          const QString& news) override
+                          const ToldNews& news) override
     {
         messages.push_back({kind, buttons, text, news});
         if (onMessage) onMessage(messages.back());
@@ -112,7 +112,7 @@ public:
 class ApplicationDialogs final : public DialogProvider {
 public:
     MessageResult Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text,
-                          const QString& news) override
+                          const ToldNews& news) override
     {
         return current().Message(parent, kind, buttons, text, news);
     }

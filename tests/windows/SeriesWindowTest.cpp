@@ -83,7 +83,7 @@ TEST_F(SeriesWindow, EveryNewSeriesShowsAnEmptyGaugeAndSaysSoAtOnce)
 class RealMessageBoxes : public testing::ScriptedDialogs {
 public:
     MessageResult Message(QWidget* parent, MessageKind kind, MessageButtons buttons, const QString& text,
-                          const QString& news) override
+                          const ToldNews& news) override
     {
         messages.push_back({kind, buttons, text, news});
         return SystemDialogs().Message(parent, kind, buttons, text, news);
