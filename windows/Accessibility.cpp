@@ -176,10 +176,13 @@ private:
 };
 
 // Lines read one at a time: a paragraph of several lines with no name, so a braille display
-// shows the caret's line alone.
+// shows the caret's line alone. It takes no room on the screen: review reads the control the
+// lines lie over, not the lines a second time.
 class AccessibleReadingLines : public AccessibleReadOnlyText {
 public:
     explicit AccessibleReadingLines(ReadingLines* lines) : AccessibleReadOnlyText(lines, QAccessible::Paragraph) {}
+
+    QRect rect() const override { return QRect(QAccessibleWidget::rect().topLeft(), QSize(0, 0)); }
 
     QAccessible::State state() const override
     {

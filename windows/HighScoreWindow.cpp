@@ -62,8 +62,7 @@ void HighScoreWindow::createControls()
     // Made after the layout's controls, so the button is first in the tab order and has the focus
     // as the window opens; Tab and Shift+Tab go from one to the other.
     tableLines_ = new ReadingLines(this);
-    tableLines_->move(ui_->table->pos());
-    tableLines_->resize(0, 0);
+    tableLines_->setGeometry(ui_->table->geometry());
     announcer_ = &FlashesInside(*ui_->saveButton);
 }
 

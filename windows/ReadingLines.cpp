@@ -1,8 +1,11 @@
 // Lines of text read one at a time from the keyboard, drawing nothing.
 #include "windows/ReadingLines.h"
 
+#include "windows/FocusStyle.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QPainter>
 #include <algorithm>
 
 namespace tarvolin {
@@ -42,6 +45,13 @@ void ReadingLines::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageDown: moveTo(last); break;
     default: QWidget::keyPressEvent(event); return;
     }
+}
+
+void ReadingLines::paintEvent(QPaintEvent*)
+{
+    if (!ShowsFocus(*this)) return;
+    QPainter painter(this);
+    DrawFocusFrame(painter, rect(), palette());
 }
 
 void ReadingLines::moveTo(qsizetype line)

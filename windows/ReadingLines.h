@@ -1,5 +1,6 @@
-// Lines of text read one at a time from the keyboard, drawing nothing: a screen reader speaks and
-// brailles the line at the caret, which the arrow keys move.
+// Lines of text read one at a time from the keyboard, drawing nothing but the focus frame: a
+// screen reader speaks and brailles the line at the caret, which the arrow keys move. They lie
+// over the control that shows what they say, which the frame surrounds while they have the focus.
 #pragma once
 
 #include <QString>
@@ -23,6 +24,7 @@ protected:
     // Up and Down move the caret a line, Page Up and Home to the first, Page Down and End to the
     // last; every other key goes to the window.
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void moveTo(qsizetype line);

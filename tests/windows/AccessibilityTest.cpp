@@ -603,6 +603,7 @@ TEST_F(ScreenReaderView, TheHighScoreWindowBraillesTheNewsThenTheTableALineAtATi
         EXPECT_TRUE(iface->state().multiLine);
         EXPECT_TRUE(iface->text(QAccessible::Name).isEmpty()) << "braille would show it before each line";
         EXPECT_TRUE(iface->text(QAccessible::Description).isEmpty()) << "braille would show it before each line";
+        EXPECT_TRUE(iface->rect().size().isEmpty()) << "review would read the table a second time, from the lines over it";
         QAccessibleTextInterface* text = iface->textInterface();
         ASSERT_NE(text, nullptr);
         const auto caretLine = [&] {

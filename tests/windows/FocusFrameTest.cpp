@@ -8,6 +8,7 @@
 #include "windows/MessageBox.h"
 #include "windows/NamePrompt.h"
 #include "windows/Panel.h"
+#include "windows/ReadingLines.h"
 #include "windows/WindowLook.h"
 
 #include <QDir>
@@ -124,6 +125,12 @@ TEST_F(FocusFrameTest, EveryControlThatTakesTheFocusShowsItWithAFrameOfTwoPixels
              highScoreWindow->show();
              QWidget* save = highScoreWindow->findChild<QPushButton*>("saveButton");
              return std::pair<QWidget*, QWidget*>(save, highScoreWindow->findChild<QWidget*>("table"));
+         }},
+        {"high-score table's lines",
+         [this] {
+             highScoreWindow->show();
+             QWidget* save = highScoreWindow->findChild<QPushButton*>("saveButton");
+             return std::pair<QWidget*, QWidget*>(highScoreWindow->findChild<ReadingLines*>(), save);
          }},
         {"help text",
          [this, &help] {
