@@ -23,11 +23,14 @@ constexpr int StartScore = 1000;
 constexpr int SeriesLength = 50;
 constexpr int StatsTextLength = 100;
 
+// A letter of the word not found yet, as the mask shows it.
+inline constexpr char HiddenLetter = '*';
+
 struct GameState {
     // The word in play.
     BoundedString<MaxWordLength> SecretWord;  // revealed letters are overwritten with "-"
     BoundedString<MaxWordLength> LastWord;    // the word as drawn, kept for showing it
-    std::array<char, MaxWordLength + 1> Mask{};  // "*" or the revealed letter; zero cells after the word
+    std::array<char, MaxWordLength + 1> Mask{};  // HiddenLetter or the revealed letter; zero cells after the word
     char CurrentLetter = 0;
     std::int32_t FoundCount = 0;
     std::int32_t MissCount = 0;

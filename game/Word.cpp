@@ -21,7 +21,7 @@ void BeginWord(GameState& state, std::string_view line)
     state.SecretWord = upper;
     state.LastWord = upper;
     state.Mask.fill('\0');
-    std::fill_n(state.Mask.begin(), state.SecretWord.size(), '*');
+    std::fill_n(state.Mask.begin(), state.SecretWord.size(), HiddenLetter);
     state.FoundCount = 0;
     state.WordDone = false;
     state.MissCount = 0;

@@ -146,6 +146,14 @@ public:
     QString shownText() const override { return static_cast<const NoticeLine*>(widget())->text; }
 };
 
+// A text of several lines that can be read but not changed.
+QAccessible::State ReadOnlyLines(QAccessible::State state)
+{
+    state.multiLine = true;
+    state.readOnly = true;
+    return state;
+}
+
 // The focus is given to the word panel only to speak news (Announcer); a screen reader that
 // sees the focus land there must also see a control that can hold it.
 QAccessible::State WithFocusShown(QAccessible::State state, const QWidget& widget)
@@ -184,13 +192,7 @@ public:
 
     QRect rect() const override { return QRect(QAccessibleWidget::rect().topLeft(), QSize(0, 0)); }
 
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.multiLine = true;
-        state.readOnly = true;
-        return state;
-    }
+    QAccessible::State state() const override { return ReadOnlyLines(QAccessibleWidget::state()); }
     QString shownText() const override { return lines()->text(); }
     int caret() const override { return lines()->caret(); }
 
@@ -210,13 +212,7 @@ public:
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.multiLine = true;
-        return state;
-    }
+    QAccessible::State state() const override { return ReadOnlyLines(QAccessibleWidget::state()); }
 
     QString text(int startOffset, int endOffset) const override
     {
@@ -750,9 +746,7 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
 
 Announcer& FlashesInside(QWidget& focused)
 {
-    auto* flashes = new QWidget(&focused);
-    flashes->resize(0, 0);
-    return *new Announcer(*flashes);
+    return *new Announcer(*new Unseen(&focused));
 }
 
 }  // namespace tarvolin

@@ -48,9 +48,9 @@ void DescribeCommandButton(QPushButton& button);
 // says of the window coming back rather than being dropped with the window it left.
 // A braille display shows the focused control's name and role, or a text's line at its caret,
 // and for a few seconds the line of a notification as it appears: each piece of news is flashed
-// that way in its braille form, by a notification that says nothing where the focus speaks it. Where the focus moves to
-// a control of a window coming back, the flash waits until the screen reader has shown the
-// control, which would replace it.
+// that way in its braille form, by a notification that says nothing where the focus speaks it.
+// Where the focus moves to a control of a window coming back, the flash waits until the screen
+// reader has shown the control, which would replace it.
 class Announcer : public QObject {
 public:
     // How long a flash waits after the focus has moved with news.

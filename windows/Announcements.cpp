@@ -89,7 +89,7 @@ QString SpelledWord(const std::string& shown)
     QString spelled;
     for (const char c : shown) {
         if (!spelled.isEmpty()) spelled += QStringLiteral(", ");
-        if (c == '*')
+        if (c == HiddenLetter)
             //: spoken for a hidden letter
             spelled += TranslationGroup::tr("hidden");
         else if (c == ' ')
@@ -120,11 +120,6 @@ QString UsedLettersText(const std::vector<std::pair<char, bool>>& guesses)
                        .arg(Letter(letter));
     //: spoken description of the word panel; %1 the letters guessed in this word, joined by ", "
     return TranslationGroup::tr("Letters used: %1.").arg(letters.join(QStringLiteral(", ")));
-}
-
-QString SpokenTable(const std::vector<QStringList>& rows)
-{
-    return Sentences(SpokenTableLines(rows));
 }
 
 QStringList SpokenTableLines(const std::vector<QStringList>& rows)
@@ -170,7 +165,7 @@ QString SpokenNews(const News& news)
 QString BrailleWord(const std::string& shown)
 {
     QString cells = ToDisplay(shown);
-    cells.replace(u'*', BrailleHidden);
+    cells.replace(QChar::fromLatin1(HiddenLetter), BrailleHidden);
     return cells;
 }
 

@@ -26,11 +26,9 @@ QString MissesText(int misses);
 // word: "Letters used: B not in the word, C in the word."; empty before the first guess.
 QString UsedLettersText(const std::vector<std::pair<char, bool>>& guesses);
 
-// The high-score table as the grid shows it, each row its rank label and its cells: "1. Ann,
-// 4500, 50. 2. Bob, 1200, 33."; a row with every cell empty is not spoken, and a table with
-// none filled is said to be empty.
-QString SpokenTable(const std::vector<QStringList>& rows);
-// The same, a sentence a line: what the columns are, then the rows, each its own line.
+// The high-score table as the grid shows it, each row its rank label and its cells, a sentence a
+// line: what the columns are, then "1. Ann, 4500, 50.", "2. Bob, 1200, 33."; a row with every
+// cell empty is not spoken, and a table with none filled is said to be empty.
 QStringList SpokenTableLines(const std::vector<QStringList>& rows);
 
 // The news: "New word of 3 letters.", "B is not in the word. 1 of 10 misses. Score: 1000."

@@ -57,7 +57,8 @@ void ReadingLines::paintEvent(QPaintEvent*)
 void ReadingLines::moveTo(qsizetype line)
 {
     line_ = line;
-    // Told even when the caret stays, at the first or last line, so the line is read again.
+    // Told even when the caret stays, at the first or last line, for a screen reader that reads
+    // the line again then.
     QAccessibleTextCursorEvent moved(this, caret());
     QAccessible::updateAccessibility(&moved);
 }
